@@ -1,0 +1,80 @@
+#include "engine/core/log.hpp"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+void StderrSink(LogLevel level, std::string_view message) {
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
+                 message.data());
+}
+
+Log::Sink& CurrentSink() {
+    static Log::Sink sink = StderrSink;
+    return sink;
+}
+
+LogLevel& MinimumLevel() {
+    static LogLevel level = LogLevel::Info;
+    return level;
+}
+
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    if (level < MinimumLevel())
+        return;
+    if (auto& sink = CurrentSink())
+        sink(level, message);
+}
+
+void Log::SetMinimumLevel(LogLevel level) {
+    MinimumLevel() = level;
+}
+
+Log::Sink Log::SetSink(Sink sink) {
+    Sink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+LogCapture::LogCapture() {
+    previous_ = Log::SetSink([this](LogLevel level, std::string_view message) {
+        entries_.push_back({level, std::string(message)});
+    });
+}
+
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    for (const auto& e : entries_)
+        if (e.message.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    for (const auto& e : entries_)
+        if (e.level == level && e.message.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+}  // namespace engine

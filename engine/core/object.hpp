@@ -1,0 +1,53 @@
+#pragma once
+// Every engine object (game objects and their components) is registered in one table of
+// generation-counted slots, so handles can tell whether their object is still alive.
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct ObjectId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;  // 0 means "no object"
+    constexpr bool IsNone() const { return generation == 0; }
+    constexpr bool operator==(const ObjectId&) const = default;
+};
+
+class Object {
+  public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    ObjectId Id() const { return id_; }
+
+  protected:
+    Object();
+
+  private:
+    ObjectId id_;
+};
+
+// The registry behind the object-alive test. Single-threaded by design (main thread only).
+class ObjectDB {
+  public:
+    static ObjectId Register(Object* object);
+    static void Unregister(ObjectId id);
+    static Object* Resolve(ObjectId id) {
+        auto& slots = Slots();
+        if (id.index >= slots.size())
+            return nullptr;
+        const Slot& s = slots[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
+    static std::size_t LiveCount();
+
+  private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static std::vector<Slot>& Slots();
+};
+
+}  // namespace engine

@@ -1,0 +1,318 @@
+#include "engine/core/world.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+
+bool Before(int orderA, std::uint64_t seqA, int orderB, std::uint64_t seqB) {
+    return orderA != orderB ? orderA < orderB : seqA < seqB;
+}
+}  // namespace
+
+World::World() {
+    g_current = this;
+}
+
+World::~World() {
+    // Behaviours' OnDisable/OnDestroy may still use subsystems and routines: remove objects first.
+    while (!objects_.empty())
+        RemoveTree(objects_.back()->transform().root().gameObject());
+    routines_.StopAll();
+    systems_.clear();
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+World* World::Current() {
+    return g_current;
+}
+
+void World::Tick(double frameSeconds) {
+    g_current = this;
+    time_.Advance(frameSeconds);  // 1. clocks
+    for (auto& s : systems_)
+        s->OnInput();  // 2. input
+    StartPass();       // 3. start pass
+    for (auto& s : systems_)
+        s->OnPhysics();                                // 4. physics and triggers
+    ForEachRunning([](Behaviour& b) { b.Update(); });  // 5. update
+    scenes_.AdvanceAsync();                            // 6. scene operations, then routines
+    routines_.ResumeDue();
+    for (auto& s : systems_)
+        s->OnTweens();                                     // 7. tweens
+    ForEachRunning([](Behaviour& b) { b.LateUpdate(); });  // 8. late update
+    ProcessDestroys();                                     // 9. deferred destroys
+    for (auto& s : systems_)
+        s->OnRender();             // 10. render list
+    routines_.ResumeEndOfFrame();  // 11. end of frame
+}
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& go = *owned;
+    go.storageIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    if (constructionDepth_ > 0) {
+        go.constructing_ = true;
+        constructed_.push_back(&go);
+    }
+    if (parent) {
+        go.transform_.parent_ = parent;
+        parent->children_.push_back(&go.transform_);
+        go.scene_ = parent->gameObject().scene();
+        go.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
+    } else {
+        AttachRoot(go, scenes_.SceneForNewObjects());
+    }
+    return go;
+}
+
+GameObject& World::Instantiate(const Template& tpl, Transform* parent) {
+    BeginConstruction();
+    GameObject& root = CreateObject(tpl.name, parent);
+    if (tpl.build)
+        tpl.build(root);
+    EndConstruction();
+    return root;
+}
+
+GameObject& World::Instantiate(const Template& tpl, Vec3 position, Quat rotation,
+                               Transform* parent) {
+    BeginConstruction();
+    GameObject& root = CreateObject(tpl.name, parent);
+    if (tpl.build)
+        tpl.build(root);
+    root.transform().SetPosition(position);
+    root.transform().SetRotation(rotation);
+    EndConstruction();
+    return root;
+}
+
+void World::BeginConstruction() {
+    ++constructionDepth_;
+}
+
+void World::EndConstruction() {
+    if (--constructionDepth_ > 0)
+        return;
+    std::vector<GameObject*> built;
+    built.swap(constructed_);
+    std::vector<ObjectId> roots;
+    for (GameObject* go : built)
+        go->constructing_ = false;
+    for (GameObject* go : built) {
+        Transform* p = go->transform().parent();
+        bool parentBuiltToo =
+            p && std::find(built.begin(), built.end(), &p->gameObject()) != built.end();
+        if (!parentBuiltToo)
+            roots.push_back(go->Id());
+    }
+    // Parents first; an Awake may remove or deactivate what follows, so re-check each root.
+    for (ObjectId id : roots)
+        if (auto* go = static_cast<GameObject*>(ObjectDB::Resolve(id)))
+            ActivateTree(*go);
+}
+
+void World::ActivateTree(GameObject& go) {
+    if (!go.activeInHierarchy_ || go.removing_)
+        return;
+    ObjectId self = go.Id();
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        if (auto* b = dynamic_cast<Behaviour*>(go.components_[i].get()))
+            Activate(*b);
+        if (ObjectDB::Resolve(self) == nullptr || !go.activeInHierarchy_)
+            return;
+    }
+    for (std::size_t i = 0; i < go.transform_.children_.size(); ++i)
+        ActivateTree(go.transform_.children_[i]->gameObject());
+}
+
+void World::RegisterBehaviour(Behaviour& b) {
+    pendingBehaviours_.push_back({b.executionOrder_, b.sequence_, b.Id()});
+}
+
+void World::Activate(Behaviour& b) {
+    GameObject& go = b.gameObject();
+    ObjectId id = b.Id();
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        b.Awake();
+        if (ObjectDB::Resolve(id) == nullptr)
+            return;
+    }
+    if (b.enabled_ && !b.enableCalled_ && go.activeInHierarchy_ && !go.removing_) {
+        b.enableCalled_ = true;
+        b.OnEnable();
+    }
+}
+
+void World::Deactivate(Behaviour& b) {
+    if (b.enableCalled_) {
+        b.enableCalled_ = false;
+        b.OnDisable();
+    }
+    routines_.StopAllOwnedBy(b.Id());
+}
+
+void World::PropagateActive(GameObject& go, bool parentActive) {
+    bool now = parentActive && go.activeSelf_;
+    if (now == go.activeInHierarchy_)
+        return;
+    go.activeInHierarchy_ = now;
+    if (!go.constructing_ && !go.removing_) {
+        for (std::size_t i = 0; i < go.components_.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
+            if (!b)
+                continue;
+            if (now) {
+                Activate(*b);
+            } else {
+                Deactivate(*b);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < go.transform_.children_.size(); ++i)
+        PropagateActive(go.transform_.children_[i]->gameObject(), go.activeInHierarchy_);
+}
+
+void World::Destroy(GameObject& object) {
+    if (object.destroyPending_ || object.removing_)
+        return;
+    object.destroyPending_ = true;
+    destroyQueue_.push_back(object.Id());
+}
+
+void World::DestroyImmediate(GameObject& object) {
+    if (object.removing_)
+        return;
+    RemoveTree(object);
+}
+
+void World::RemoveTree(GameObject& root) {
+    std::vector<GameObject*> tree;
+    tree.push_back(&root);
+    for (std::size_t i = 0; i < tree.size(); ++i)
+        for (Transform* c : tree[i]->transform_.children_)
+            tree.push_back(&c->gameObject());
+    for (GameObject* go : tree)
+        go->removing_ = true;
+
+    // OnDisable (and routine stops) for all, then OnDestroy for all, then free: callbacks never
+    // see a half-freed tree.
+    for (GameObject* go : tree)
+        for (auto& c : go->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                Deactivate(*b);
+    for (GameObject* go : tree)
+        for (auto& c : go->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_)
+                b->OnDestroy();
+
+    if (root.transform_.parent_) {
+        root.transform_.Detach();
+    } else {
+        DetachRoot(root);
+    }
+    for (GameObject* go : tree) {
+        go->transform_.children_.clear();
+        std::size_t index = go->storageIndex_;
+        std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+        if (index + 1 != objects_.size()) {
+            objects_[index] = std::move(objects_.back());
+            objects_[index]->storageIndex_ = index;
+        }
+        objects_.pop_back();
+        owned.reset();
+    }
+    behavioursNeedCompaction_ = true;
+}
+
+void World::ProcessDestroys() {
+    // OnDestroy handlers may destroy more; those go in this same phase.
+    while (!destroyQueue_.empty()) {
+        destroyScratch_.swap(destroyQueue_);
+        for (ObjectId id : destroyScratch_)
+            if (auto* go = static_cast<GameObject*>(ObjectDB::Resolve(id)); go && !go->removing_)
+                RemoveTree(*go);
+        destroyScratch_.clear();
+    }
+    if (behavioursNeedCompaction_) {
+        std::erase_if(behaviours_,
+                      [](const BehaviourEntry& e) { return ObjectDB::Resolve(e.id) == nullptr; });
+        std::erase_if(pendingBehaviours_,
+                      [](const BehaviourEntry& e) { return ObjectDB::Resolve(e.id) == nullptr; });
+        behavioursNeedCompaction_ = false;
+    }
+    scenes_.ReleaseUnloaded();
+}
+
+void World::MergePendingBehaviours() {
+    if (pendingBehaviours_.empty())
+        return;
+    auto less = [](const BehaviourEntry& a, const BehaviourEntry& b) {
+        return Before(a.order, a.sequence, b.order, b.sequence);
+    };
+    std::sort(pendingBehaviours_.begin(), pendingBehaviours_.end(), less);
+    std::size_t middle = behaviours_.size();
+    behaviours_.insert(behaviours_.end(), pendingBehaviours_.begin(), pendingBehaviours_.end());
+    std::inplace_merge(behaviours_.begin(),
+                       behaviours_.begin() + static_cast<std::ptrdiff_t>(middle), behaviours_.end(),
+                       less);
+    pendingBehaviours_.clear();
+}
+
+void World::StartPass() {
+    MergePendingBehaviours();
+    // Behaviours made during this pass wait in pendingBehaviours_ for the next frame.
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        auto* b = static_cast<Behaviour*>(ObjectDB::Resolve(behaviours_[i].id));
+        if (b && b->enableCalled_ && !b->started_) {
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+template <class Hook>
+void World::ForEachRunning(Hook hook) {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        auto* b = static_cast<Behaviour*>(ObjectDB::Resolve(behaviours_[i].id));
+        if (b && b->enableCalled_ && b->started_)
+            hook(*b);
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    if (&root != &object)
+        Log::Warning("DontDestroyOnLoad only works for root objects; keeping '" + root.name() +
+                     "' instead");
+    DetachRoot(root);
+    AttachRoot(root, scenes_.SurvivorScene());
+}
+
+void World::AttachRoot(GameObject& go, Scene& scene) {
+    scene.roots_.push_back(&go);
+    SetSceneRecursive(go, &scene);
+}
+
+void World::DetachRoot(GameObject& go) {
+    if (!go.scene_)
+        return;
+    auto& roots = go.scene_->roots_;
+    auto it = std::find(roots.begin(), roots.end(), &go);
+    if (it != roots.end())
+        roots.erase(it);
+}
+
+void World::SetSceneRecursive(GameObject& go, Scene* scene) {
+    go.scene_ = scene;
+    for (Transform* c : go.transform_.children_)
+        SetSceneRecursive(c->gameObject(), scene);
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#pragma once
+// The world runs one game: it owns every game object, the clocks, the routines, the scenes and
+// the subsystems, and advances them one frame at a time (see docs/engine.md for the phases).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/application.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/template.hpp"
+#include "engine/core/world_system.hpp"
+#include "engine/routines/scheduler.hpp"
+#include "engine/time/time.hpp"
+
+namespace engine {
+
+class World {
+  public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world being ticked (or the latest one made): for game code that reaches the engine
+    // statically, as singletons do.
+    static World* Current();
+
+    // One frame with the given frame time in seconds (real time; game time is scaled).
+    void Tick(double frameSeconds);
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Application& application() { return application_; }
+    RoutineScheduler& routines() { return routines_; }
+    SceneManager& scenes() { return scenes_; }
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Template& tpl, Transform* parent = nullptr);
+    GameObject& Instantiate(const Template& tpl, Vec3 position, Quat rotation,
+                            Transform* parent = nullptr);
+
+    // Removed at the end of this frame; alive (and found) until then.
+    void Destroy(GameObject& object);
+    void Destroy(GameObject* object) {
+        if (object)
+            Destroy(*object);
+    }
+    // Removed now, with its children.
+    void DestroyImmediate(GameObject& object);
+    // Moves the object's root to the scene that survives scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    template <class T>
+    T* FindFirstObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+
+    // The subsystem of type T, created on first use.
+    template <class T>
+    T& Use();
+    template <class T>
+    T* TryGet() const;
+
+    // Objects created between these calls wait for EndConstruction before their Awake/OnEnable,
+    // so builders can set authored values first. Nested scopes end with the outermost one.
+    void BeginConstruction();
+    void EndConstruction();
+
+    std::size_t ObjectCount() const { return objects_.size(); }
+    std::uint64_t NextSequence() { return ++sequence_; }
+
+  private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Transform;
+    friend class SceneManager;
+
+    struct BehaviourEntry {
+        int order;
+        std::uint64_t sequence;
+        ObjectId id;
+    };
+
+    void RegisterBehaviour(Behaviour& b);
+    void Activate(Behaviour& b);
+    void Deactivate(Behaviour& b);
+    void PropagateActive(GameObject& go, bool parentActive);
+    void ActivateTree(GameObject& go);
+    void RemoveTree(GameObject& root);
+    void ProcessDestroys();
+    void MergePendingBehaviours();
+    void StartPass();
+    template <class Hook>
+    void ForEachRunning(Hook hook);
+    void AttachRoot(GameObject& go, Scene& scene);
+    void DetachRoot(GameObject& go);
+    void SetSceneRecursive(GameObject& go, Scene* scene);
+
+    Time time_;
+    Random random_;
+    Application application_;
+    RoutineScheduler routines_{time_};
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+    SceneManager scenes_{*this};
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<BehaviourEntry> behaviours_;
+    std::vector<BehaviourEntry> pendingBehaviours_;
+    bool behavioursNeedCompaction_ = false;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> destroyScratch_;
+    std::vector<GameObject*> constructed_;
+    int constructionDepth_ = 0;
+    std::uint64_t sequence_ = 0;
+};
+
+template <class T>
+T* World::FindFirstObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    scenes_.ForEachScene([&](const Scene& scene) {
+        for (GameObject* root : scene.rootObjects()) {
+            if (found)
+                return;
+            found = root->GetComponentInChildren<T>(includeInactive);
+        }
+    });
+    return found;
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    scenes_.ForEachScene([&](const Scene& scene) {
+        for (GameObject* root : scene.rootObjects())
+            root->GetComponentsInChildren<T>(out, includeInactive);
+    });
+}
+
+template <class T>
+T& World::Use() {
+    if (T* existing = TryGet<T>())
+        return *existing;
+    auto system = std::make_unique<T>(*this);
+    T& ref = *system;
+    systems_.push_back(std::move(system));
+    return ref;
+}
+
+template <class T>
+T* World::TryGet() const {
+    for (const auto& s : systems_)
+        if (typeid(*s) == typeid(T))
+            return static_cast<T*>(s.get());
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/recorder.hpp"
+
+using engine::GameObject;
+using engine::World;
+using test::Journal;
+using test::kFrame;
+using test::Recorder;
+using ::testing::ElementsAre;
+
+namespace {
+
+struct Late : Recorder {
+    static constexpr int kExecutionOrder = 10;
+    using Recorder::Recorder;
+};
+struct Early : Recorder {
+    static constexpr int kExecutionOrder = -10;
+    using Recorder::Recorder;
+};
+
+}  // namespace
+
+TEST(Lifecycle, AwakeAndEnableAtCreationStartBeforeFirstUpdateNextFrame) {
+    Journal j;
+    World world;
+    GameObject& go = world.CreateObject("a");
+    go.AddComponent<Recorder>(j, "a");
+    EXPECT_THAT(j, ElementsAre("a.Awake", "a.OnEnable"));
+    j.clear();
+    world.Tick(kFrame);
+    world.Tick(kFrame);
+    EXPECT_THAT(j, ElementsAre("a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"));
+}
+
+TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
+    struct Spawner : engine::Behaviour {
+        Journal* j;
+        bool done = false;
+        void Update() override {
+            if (done)
+                return;
+            done = true;
+            world().CreateObject("child").AddComponent<Recorder>(*j, "child");
+        }
+    };
+    Journal j;
+    World world;
+    world.CreateObject("s").AddComponent<Spawner>().j = &j;
+    world.Tick(kFrame);
+    EXPECT_THAT(j, ElementsAre("child.Awake", "child.OnEnable"));
+    j.clear();
+    world.Tick(kFrame);
+    EXPECT_THAT(j, ElementsAre("child.Start", "child.Update", "child.LateUpdate"));
+}
+
+TEST(Lifecycle, ExecutionOrderThenCreationOrder) {
+    Journal j;
+    World world;
+    world.CreateObject("l").AddComponent<Late>(j, "late");
+    world.CreateObject("d1").AddComponent<Recorder>(j, "d1");
+    world.CreateObject("e").AddComponent<Early>(j, "early");
+    world.CreateObject("d2").AddComponent<Recorder>(j, "d2");
+    j.clear();
+    world.Tick(kFrame);
+    std::vector<std::string> starts;
+    for (auto& s : j)
+        if (s.ends_with(".Start"))
+            starts.push_back(s);
+    EXPECT_THAT(starts, ElementsAre("early.Start", "d1.Start", "d2.Start", "late.Start"));
+}
+
+TEST(Lifecycle, DeactivationPropagatesThroughHierarchyAndReactivationDoesNotRestart) {
+    Journal j;
+    World world;
+    GameObject& parent = world.CreateObject("p");
+    GameObject& child = world.CreateObject("c", &parent.transform());
+    parent.AddComponent<Recorder>(j, "p");
+    child.AddComponent<Recorder>(j, "c");
+    world.Tick(kFrame);
+    j.clear();
+
+    parent.SetActive(false);
+    EXPECT_THAT(j, ElementsAre("p.OnDisable", "c.OnDisable"));
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    j.clear();
+    world.Tick(kFrame);
+    EXPECT_TRUE(j.empty()) << "inactive objects do not update";
+
+    child.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_THAT(j, ElementsAre("p.OnEnable"));
+    j.clear();
+    child.SetActive(true);
+    world.Tick(kFrame);
+    EXPECT_THAT(j,
+                ElementsAre("c.OnEnable", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate"));
+}
+
+TEST(Lifecycle, InactiveObjectAwakesAtFirstActivation) {
+    Journal j;
+    World world;
+    GameObject& go = world.CreateObject("a");
+    go.SetActive(false);
+    go.AddComponent<Recorder>(j, "a");
+    EXPECT_TRUE(j.empty());
+    go.SetActive(true);
+    EXPECT_THAT(j, ElementsAre("a.Awake", "a.OnEnable"));
+}
+
+TEST(Lifecycle, DisabledBehaviourSkipsUpdatesButGetsAwake) {
+    Journal j;
+    World world;
+    auto& r = world.CreateObject("a").AddComponent<Recorder>(j, "a");
+    r.SetEnabled(false);
+    world.Tick(kFrame);
+    EXPECT_THAT(j, ElementsAre("a.Awake", "a.OnEnable", "a.OnDisable"));
+    j.clear();
+    r.SetEnabled(true);
+    world.Tick(kFrame);
+    EXPECT_THAT(j, ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
+}
+
+TEST(Lifecycle, TemplateBuildsWholeTreeBeforeAwakeParentsFirst) {
+    struct Valued : engine::Behaviour {
+        Journal* j;
+        int authored = 0;
+        void Awake() override {
+            j->push_back(gameObject().name() + ".Awake=" + std::to_string(authored));
+        }
+    };
+    Journal j;
+    World world;
+    engine::Template tpl{"root", [&](GameObject& root) {
+                             GameObject& kid = world.CreateObject("kid", &root.transform());
+                             auto& k = kid.AddComponent<Valued>();
+                             k.j = &j;
+                             k.authored = 2;
+                             auto& r = root.AddComponent<Valued>();
+                             r.j = &j;
+                             r.authored = 1;
+                             EXPECT_TRUE(j.empty()) << "no Awake while the template is building";
+                         }};
+    GameObject& made = world.Instantiate(tpl);
+    EXPECT_EQ(made.name(), "root");
+    EXPECT_THAT(j, ElementsAre("root.Awake=1", "kid.Awake=2"));
+}
+
+TEST(Lifecycle, DestroyAtEndOfFrameKeepsObjectAliveUntilThen) {
+    struct DestroyInUpdate : engine::Behaviour {
+        engine::Ref<GameObject> target;
+        bool aliveAfterDestroy = false;
+        void Update() override {
+            if (!target)
+                return;
+            world().Destroy(target.Get());
+            aliveAfterDestroy = static_cast<bool>(target);
+        }
+    };
+    Journal j;
+    World world;
+    GameObject& victim = world.CreateObject("v");
+    world.CreateObject("vc", &victim.transform()).AddComponent<Recorder>(j, "vc");
+    auto& killer = world.CreateObject("k").AddComponent<DestroyInUpdate>();
+    killer.target = victim;
+    engine::Ref<Recorder> child =
+        victim.transform().GetChild(0)->gameObject().GetComponent<Recorder>();
+    world.Tick(kFrame);
+    EXPECT_TRUE(killer.aliveAfterDestroy);
+    EXPECT_FALSE(killer.target);
+    EXPECT_FALSE(child) << "children go with their parent";
+    EXPECT_THAT(j, ElementsAre("vc.Awake", "vc.OnEnable", "vc.Start", "vc.Update", "vc.LateUpdate",
+                               "vc.OnDisable", "vc.OnDestroy"));
+}
+
+TEST(Lifecycle, DestroyImmediateRemovesAtOnceAndRefsReadNone) {
+    Journal j;
+    World world;
+    GameObject& go = world.CreateObject("a");
+    engine::Ref<Recorder> r = go.AddComponent<Recorder>(j, "a");
+    engine::Ref<GameObject> ref = go;
+    world.DestroyImmediate(go);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_THAT(j, ElementsAre("a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"));
+    world.Tick(kFrame);  // nothing left to run, nothing dangles
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST(Lifecycle, DeadRefDereferenceStopsTheProgram) {
+    World world;
+    engine::Ref<GameObject> ref = world.CreateObject("gone");
+    world.DestroyImmediate(*ref);
+    EXPECT_DEATH((void)ref->name(), "Ref<.*> whose object is gone");
+}
+
+TEST(Lifecycle, FindFirstObjectOfTypeSkipsInactiveUnlessAsked) {
+    Journal j;
+    World world;
+    GameObject& hidden = world.CreateObject("hidden");
+    hidden.SetActive(false);
+    auto& inactive = hidden.AddComponent<Recorder>(j, "h");
+    EXPECT_EQ(world.FindFirstObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(world.FindFirstObjectOfType<Recorder>(true), &inactive);
+    GameObject& shown = world.CreateObject("shown");
+    GameObject& deep = world.CreateObject("deep", &shown.transform());
+    auto& active = deep.AddComponent<Recorder>(j, "d");
+    EXPECT_EQ(world.FindFirstObjectOfType<Recorder>(), &active);
+}
+
+TEST(Lifecycle, WorldShutdownDisablesAndDestroysEverything) {
+    Journal j;
+    {
+        World world;
+        world.CreateObject("a").AddComponent<Recorder>(j, "a");
+        j.clear();
+    }
+    EXPECT_THAT(j, ElementsAre("a.OnDisable", "a.OnDestroy"));
+}
