@@ -14,6 +14,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world_system.hpp"
 #include "engine/routines/scheduler.hpp"
@@ -38,6 +39,7 @@ class World {
     Time& time() { return time_; }
     Random& random() { return random_; }
     Application& application() { return application_; }
+    Screen& screen() { return screen_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return scenes_; }
 
@@ -106,6 +108,7 @@ class World {
     Time time_;
     Random random_;
     Application application_;
+    Screen screen_;
     RoutineScheduler routines_{time_};
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     SceneManager scenes_{*this};

@@ -1,0 +1,35 @@
+#pragma once
+// The camera: the one place that maps between world space and screen space, used both by the
+// render list and by rays from a screen point, so what is drawn is what is hit.
+#include "engine/core/behaviour.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class World;
+
+class Camera : public Behaviour {
+  public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;  // half the view height in world units
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+
+    // The first enabled camera on an active object in the open scenes, or nullptr.
+    static Camera* main(const World& world);
+
+    // x, y in pixels (bottom-left origin); z is the depth along the camera's forward axis.
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    // A ray from the near plane through the pixel (x, y) (bottom-left origin); z is ignored.
+    Ray ScreenPointToRay(Vec3 screen) const;
+    Ray ScreenPointToRay(Vec2 screen) const {
+        return ScreenPointToRay(Vec3{screen.x, screen.y, 0});
+    }
+
+  private:
+    float Aspect() const;
+};
+
+}  // namespace engine
