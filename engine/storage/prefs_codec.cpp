@@ -1,0 +1,133 @@
+#include "engine/storage/prefs_codec.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// Section names in file order; the index is the PrefValue alternative they hold.
+constexpr std::array<const char*, 3> kSections = {"ints", "floats", "strings"};
+
+std::string Quote(std::string_view text) {
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string FormatFloat(float value) {
+    char text[32];
+    // Nine significant digits always read back as the same float.
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    std::string out = text;
+    // A bare "-0" or "3" would read back as an integer, losing the sign of zero.
+    if (out.find_first_of(".e") == std::string::npos)
+        out += ".0";
+    return out;
+}
+
+std::string FormatValue(const PrefValue& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value))
+        return std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&value))
+        return FormatFloat(*f);
+    return Quote(std::get<std::string>(value));
+}
+
+std::optional<PrefValue> ReadInt(const json& value) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(kMax))
+            return static_cast<std::int32_t>(n);
+    } else if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        if (n >= kMin && n <= kMax)
+            return static_cast<std::int32_t>(n);
+    }
+    return std::nullopt;
+}
+
+std::optional<PrefValue> ReadFloat(const json& value) {
+    if (!value.is_number())
+        return std::nullopt;
+    // Doubles from here up round to infinity; just below, they round to the largest float
+    // (the file's "3.40282347e+38" is itself a little above it).
+    constexpr double kOverflow = 0x1.ffffffp+127;
+    const auto n = value.get<double>();
+    if (!(std::fabs(n) < kOverflow))
+        return std::nullopt;
+    return static_cast<float>(n);
+}
+
+std::optional<PrefValue> ReadString(const json& value) {
+    if (!value.is_string())
+        return std::nullopt;
+    return value.get<std::string>();
+}
+
+constexpr std::array<std::optional<PrefValue> (*)(const json&), 3> kReaders = {ReadInt, ReadFloat,
+                                                                               ReadString};
+constexpr std::array<const char*, 3> kKindNames = {"a 32-bit integer", "a finite float",
+                                                   "a string"};
+
+}  // namespace
+
+std::string EncodePrefs(const PrefsMap& values) {
+    std::string out = "{";
+    for (size_t kind = 0; kind < kSections.size(); ++kind) {
+        if (kind > 0)
+            out += ", ";
+        out += Quote(kSections[kind]) + ": {";
+        bool first = true;
+        for (const auto& [key, value] : values) {
+            if (value.index() != kind)
+                continue;
+            if (!first)
+                out += ", ";
+            first = false;
+            out += Quote(key) + ": " + FormatValue(value);
+        }
+        out += "}";
+    }
+    out += "}";
+    return out;
+}
+
+PrefsDecodeResult DecodePrefs(std::string_view text) {
+    const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded())
+        return {std::nullopt, "not valid JSON"};
+    if (!doc.is_object())
+        return {std::nullopt, "top level is not an object"};
+    for (const auto& item : doc.items()) {
+        if (std::find(kSections.begin(), kSections.end(), item.key()) == kSections.end())
+            return {std::nullopt, "unexpected section \"" + item.key() + "\""};
+    }
+    PrefsMap values;
+    for (size_t kind = 0; kind < kSections.size(); ++kind) {
+        const std::string section = kSections[kind];
+        const auto found = doc.find(section);
+        if (found == doc.end())
+            return {std::nullopt, "missing section \"" + section + "\""};
+        if (!found->is_object())
+            return {std::nullopt, "section \"" + section + "\" is not an object"};
+        for (const auto& [key, raw] : found->items()) {
+            auto value = kReaders[kind](raw);
+            if (!value) {
+                return {std::nullopt,
+                        "\"" + section + "\" entry \"" + key + "\" is not " + kKindNames[kind]};
+            }
+            if (!values.emplace(key, std::move(*value)).second)
+                return {std::nullopt, "key \"" + key + "\" appears in more than one section"};
+        }
+    }
+    return {std::move(values), {}};
+}
+
+}  // namespace engine
