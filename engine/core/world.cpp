@@ -33,22 +33,24 @@ World* World::Current() {
 
 void World::Tick(double frameSeconds) {
     g_current = this;
-    time_.Advance(frameSeconds);  // 1. clocks
-    for (auto& s : systems_)
-        s->OnInput();  // 2. input
-    StartPass();       // 3. start pass
-    for (auto& s : systems_)
-        s->OnPhysics();                                // 4. physics and triggers
+    time_.Advance(frameSeconds);                       // 1. clocks
+    ForEachSystem(&WorldSystem::OnInput);              // 2. input
+    StartPass();                                       // 3. start pass
+    ForEachSystem(&WorldSystem::OnPhysics);            // 4. physics and triggers
     ForEachRunning([](Behaviour& b) { b.Update(); });  // 5. update
     scenes_.AdvanceAsync();                            // 6. scene operations, then routines
     routines_.ResumeDue();
-    for (auto& s : systems_)
-        s->OnTweens();                                     // 7. tweens
+    ForEachSystem(&WorldSystem::OnTweens);                 // 7. tweens
     ForEachRunning([](Behaviour& b) { b.LateUpdate(); });  // 8. late update
     ProcessDestroys();                                     // 9. deferred destroys
-    for (auto& s : systems_)
-        s->OnRender();             // 10. render list
-    routines_.ResumeEndOfFrame();  // 11. end of frame
+    ForEachSystem(&WorldSystem::OnRender);                 // 10. render list
+    routines_.ResumeEndOfFrame();                          // 11. end of frame
+}
+
+void World::ForEachSystem(void (WorldSystem::*phase)()) {
+    // By index: a phase may create a system (Use<T>), which grows the list.
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        (systems_[i].get()->*phase)();
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
@@ -132,7 +134,7 @@ void World::ActivateTree(GameObject& go) {
 }
 
 void World::RegisterBehaviour(Behaviour& b) {
-    pendingBehaviours_.push_back({b.executionOrder_, b.sequence_, b.Id()});
+    pendingBehaviours_.push_back({b.executionOrder_, b.sequence_, b.Id(), time_.frameCount()});
 }
 
 void World::Activate(Behaviour& b) {
@@ -231,6 +233,25 @@ void World::RemoveTree(GameObject& root) {
     behavioursNeedCompaction_ = true;
 }
 
+void World::DestroyComponentImmediate(Component& component) {
+    GameObject& go = component.gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        ObjectId id = b->Id();
+        Deactivate(*b);
+        if (ObjectDB::Resolve(id) && b->awoken_)
+            b->OnDestroy();
+        if (!ObjectDB::Resolve(id))
+            return;  // its object went meanwhile
+    }
+    auto& list = go.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<Component>& c) {
+        return c.get() == &component;
+    });
+    if (it != list.end())
+        list.erase(it);
+    behavioursNeedCompaction_ = true;
+}
+
 void World::ProcessDestroys() {
     // OnDestroy handlers may destroy more; those go in this same phase.
     while (!destroyQueue_.empty()) {
@@ -253,16 +274,23 @@ void World::ProcessDestroys() {
 void World::MergePendingBehaviours() {
     if (pendingBehaviours_.empty())
         return;
+    // Only behaviours made before this frame began: one made in this frame's input phase (a
+    // click handler) starts next frame, like any other.
+    auto fresh = std::stable_partition(
+        pendingBehaviours_.begin(), pendingBehaviours_.end(),
+        [now = time_.frameCount()](const BehaviourEntry& e) { return e.frame < now; });
+    if (fresh == pendingBehaviours_.begin())
+        return;
     auto less = [](const BehaviourEntry& a, const BehaviourEntry& b) {
         return Before(a.order, a.sequence, b.order, b.sequence);
     };
-    std::sort(pendingBehaviours_.begin(), pendingBehaviours_.end(), less);
+    std::sort(pendingBehaviours_.begin(), fresh, less);
     std::size_t middle = behaviours_.size();
-    behaviours_.insert(behaviours_.end(), pendingBehaviours_.begin(), pendingBehaviours_.end());
+    behaviours_.insert(behaviours_.end(), pendingBehaviours_.begin(), fresh);
     std::inplace_merge(behaviours_.begin(),
                        behaviours_.begin() + static_cast<std::ptrdiff_t>(middle), behaviours_.end(),
                        less);
-    pendingBehaviours_.clear();
+    pendingBehaviours_.erase(pendingBehaviours_.begin(), fresh);
 }
 
 void World::StartPass() {

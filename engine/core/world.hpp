@@ -56,6 +56,8 @@ class World {
     }
     // Removed now, with its children.
     void DestroyImmediate(GameObject& object);
+    // Removes one component now (OnDisable and OnDestroy first for a behaviour).
+    void DestroyComponentImmediate(Component& component);
     // Moves the object's root to the scene that survives scene loads.
     void DontDestroyOnLoad(GameObject& object);
 
@@ -63,6 +65,9 @@ class World {
     T* FindFirstObjectOfType(bool includeInactive = false) const;
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+    // Calls f(T&) for every T on an active object of the open scenes, in hierarchy order.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const;
 
     // The subsystem of type T, created on first use.
     template <class T>
@@ -88,6 +93,7 @@ class World {
         int order;
         std::uint64_t sequence;
         ObjectId id;
+        std::int64_t frame;  // frame count when it was added
     };
 
     void RegisterBehaviour(Behaviour& b);
@@ -99,6 +105,7 @@ class World {
     void ProcessDestroys();
     void MergePendingBehaviours();
     void StartPass();
+    void ForEachSystem(void (WorldSystem::*phase)());
     template <class Hook>
     void ForEachRunning(Hook hook);
     void AttachRoot(GameObject& go, Scene& scene);
@@ -145,6 +152,23 @@ void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const 
     });
 }
 
+template <class T, class F>
+void World::ForEachComponent(F&& f) const {
+    auto visit = [&](auto& self, const GameObject& go) -> void {
+        if (!go.activeInHierarchy())
+            return;
+        for (const auto& c : go.components())
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                f(*t);
+        for (Transform* child : go.transform().children())
+            self(self, child->gameObject());
+    };
+    scenes_.ForEachScene([&](const Scene& scene) {
+        for (GameObject* root : scene.rootObjects())
+            visit(visit, *root);
+    });
+}
+
 template <class T>
 T& World::Use() {
     if (T* existing = TryGet<T>())
@@ -158,7 +182,7 @@ T& World::Use() {
 template <class T>
 T* World::TryGet() const {
     for (const auto& s : systems_)
-        if (typeid(*s) == typeid(T))
+        if (const WorldSystem& system = *s; typeid(system) == typeid(T))
             return static_cast<T*>(s.get());
     return nullptr;
 }

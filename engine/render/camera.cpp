@@ -7,16 +7,17 @@
 namespace engine {
 
 Camera* Camera::main(const World& world) {
-    // Usual case without allocating: the first camera found is enabled.
+    // Usual case: the first camera found is enabled.
     Camera* first = world.FindFirstObjectOfType<Camera>();
     if (!first || first->isActiveAndEnabled())
         return first;
-    std::vector<Camera*> cameras;
-    world.FindObjectsOfType<Camera>(cameras);
-    for (Camera* c : cameras)
-        if (c->isActiveAndEnabled())
-            return c;
-    return nullptr;
+    // Rare: walk on to the first enabled one, without collecting them.
+    Camera* found = nullptr;
+    world.ForEachComponent<Camera>([&](Camera& c) {
+        if (!found && c.isActiveAndEnabled())
+            found = &c;
+    });
+    return found;
 }
 
 float Camera::Aspect() const {

@@ -12,8 +12,10 @@ namespace engine {
 
 enum class WorldShape : std::uint8_t { Box, Sphere, Quad, Mesh };
 
-// One 3D renderer as the camera sees it: its projected outline as a convex polygon (up to 8
-// points; a sphere is a circle), already sorted far to near.
+// One 3D shape as the camera sees it: its projected outline as a convex polygon (up to 8
+// points; a sphere is a circle), already sorted far to near. A box comes as one item per face
+// that turns towards the camera (together they cover its outline), each with its own shade and
+// the box's depth, so it looks solid.
 struct WorldDrawItem {
     WorldShape shape = WorldShape::Box;
     Color color;

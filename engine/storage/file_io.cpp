@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 
+#ifndef __EMSCRIPTEN__
 namespace engine {
 namespace {
 
@@ -125,3 +126,5 @@ MoveAsideResult MoveFileAside(const std::filesystem::path& path) {
 }
 
 }  // namespace engine
+
+#endif  // __EMSCRIPTEN__

@@ -195,7 +195,7 @@ TEST(Lifecycle, DeadRefDereferenceStopsTheProgram) {
     World world;
     engine::Ref<GameObject> ref = world.CreateObject("gone");
     world.DestroyImmediate(*ref);
-    EXPECT_DEATH((void)ref->name(), "Ref<.*> whose object is gone");
+    EXPECT_DEATH_IF_SUPPORTED((void)ref->name(), "Ref<.*> whose object is gone");
 }
 
 TEST(Lifecycle, FindFirstObjectOfTypeSkipsInactiveUnlessAsked) {

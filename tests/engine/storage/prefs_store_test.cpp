@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
 #include "engine/core/log.hpp"
 #include "tests/engine/storage/scratch_dir.hpp"
+
+namespace {
+// The web toolchain's library has no std::bit_cast yet.
+std::uint32_t Bits(float f) {
+    std::uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+}  // namespace
 
 namespace engine {
 namespace {
@@ -59,8 +68,7 @@ TEST(PrefsStoreTest, EveryKindRoundTripsThroughTheFile) {
         EXPECT_EQ(loaded.GetInt(key, 0), value) << key;
     for (const auto& [key, value] : floats) {
         // Bitwise, so -0 and the last digit of every float count.
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(loaded.GetFloat(key, 1.0f)),
-                  std::bit_cast<std::uint32_t>(value))
+        EXPECT_EQ(Bits(loaded.GetFloat(key, 1.0f)), Bits(value))
             << key;
     }
     for (const auto& [key, value] : strings)

@@ -1,0 +1,94 @@
+// The native game: a window (SDL2), or headless on the fake clock, or one screenshot.
+#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/native/options.hpp"
+#include "app/sdl/sdl_window.hpp"
+#include "engine/core/world.hpp"
+#include "engine/services/haptics_system.hpp"
+#include "engine/services/json_lines_analytics_sink.hpp"
+#include "engine/storage/data_dir.hpp"
+#include "engine/storage/prefs.hpp"
+#include "game/app_info.hpp"
+#include "game/content/content_error.hpp"
+#include "game/content/game_content.hpp"
+#include "game/publishing/my_analytics_manager.hpp"
+#include "game/scenes/game_scenes.hpp"
+
+namespace {
+
+constexpr long kDefaultHeadlessFrames = 600;
+
+// The repo's content/ folder, found from the executable's own location.
+std::string DefaultContentDir() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    for (std::filesystem::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
+         dir = dir.parent_path()) {
+        if (std::filesystem::exists(dir / "content" / "catalogue.json", ec))
+            return (dir / "content").string();
+    }
+    return "content";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    std::string error;
+    if (!app::ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "block-bastion: %s\n%s\n", error.c_str(), app::kUsage);
+        return 2;
+    }
+    bool windowed = !options.headless && !options.screenshot;
+    if (windowed && !bb::sdl::HasDisplay()) {
+        std::fprintf(stderr,
+                     "No display found: run `./play --headless` to play without a window.\n");
+        return 1;
+    }
+
+    game::GameContent content;
+    try {
+        content = game::LoadGameContent(options.contentDir.value_or(DefaultContentDir()));
+    } catch (const game::ContentError& e) {
+        std::fprintf(stderr, "block-bastion: bad content: %s\n", e.what());
+        return 2;
+    }
+
+    std::filesystem::path dataDir = engine::ResolveDataDir(
+        options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
+    engine::PrefsStore store(dataDir);
+    engine::ScopedPrefsBinding binding(store);
+    engine::JsonLinesAnalyticsSink analytics(dataDir);
+    Nimbrel::Scripts::MyAnalyticsManager::SetSink(&analytics);
+
+    int status = 0;
+    {
+        engine::World world;
+        // Seeded runs repeat exactly; headless runs are seeded by default for that reason.
+        if (options.seed) {
+            world.random().Seed(*options.seed);
+        } else if (windowed) {
+            world.random().Seed(static_cast<std::uint64_t>(::getpid()) * 2654435761u);
+        }
+        engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion);
+        game::StartGame(world, content);
+        if (options.headless) {
+            long frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
+            for (long f = 0; f < frames && !world.application().QuitRequested(); ++f)
+                world.Tick(1.0 / 60.0);
+        } else {
+            bb::sdl::WindowOptions window;
+            window.frames = options.frames;
+            window.screenshotPath = options.screenshot;
+            status = bb::sdl::RunWindow(world, window);
+        }
+    }
+    Nimbrel::Scripts::MyAnalyticsManager::SetSink(nullptr);
+    // Orderly shutdown: the store is saved whatever happened to the window.
+    if (!store.Save())
+        status = status ? status : 1;
+    return status;
+}

@@ -1,0 +1,161 @@
+#include "app/sdl/sdl_window.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "app/sdl/font_locator.hpp"
+#include "app/sdl/frame_pacer.hpp"
+#include "app/sdl/render_list_painter.hpp"
+#include "app/sdl/sdl_haptics.hpp"
+#include "app/sdl/sdl_input.hpp"
+#include "app/sdl/sdl_output.hpp"
+#include "app/sdl/sdl_session.hpp"
+#include "app/sdl/text_cache.hpp"
+#include "app/sdl/viewport.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/services/haptics_system.hpp"
+
+namespace bb::sdl {
+namespace {
+
+constexpr const char* kTitle = "Block Bastion";
+constexpr double kFixedFrameSeconds = 1.0 / 60.0;
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "block-bastion: %s: %s\n", what, SDL_GetError());
+    return 1;
+}
+
+void ApplyHints() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches and the mouse are read separately; neither should also pose as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+// Keeps the window's haptics installed in the world for the length of the run only.
+class HapticsInstall {
+  public:
+    HapticsInstall(engine::World& world, engine::HapticsBackend* backend)
+        : haptics_(world.Use<engine::HapticsSystem>()) {
+        haptics_.SetBackend(backend);
+    }
+    ~HapticsInstall() { haptics_.SetBackend(nullptr); }
+    HapticsInstall(const HapticsInstall&) = delete;
+    HapticsInstall& operator=(const HapticsInstall&) = delete;
+
+  private:
+    engine::HapticsSystem& haptics_;
+};
+
+// How window coordinates map onto the frame drawn now (the window may have been resized).
+PointerSpace SpaceFor(const SdlOutput& output) {
+    PointerSpace space;
+    output.PixelSize(space.pixelWidth, space.pixelHeight);
+    space.viewport = FitViewport(space.pixelWidth, space.pixelHeight);
+    output.PixelsPerPoint(space.pixelsPerPointX, space.pixelsPerPointY);
+    return space;
+}
+
+// One frame: the screen follows the viewport, the world advances, its render list is drawn.
+void TickAndDraw(engine::World& world, SdlOutput& output, RenderListPainter& painter,
+                 const Viewport& viewport, double frameSeconds) {
+    world.screen().SetSize(viewport.width, viewport.height);
+    world.Tick(frameSeconds);
+    painter.Draw(world.Use<engine::RenderSystem>().list(), viewport);
+    SDL_RenderPresent(output.renderer());
+}
+
+int RunScreenshot(engine::World& world, const WindowOptions& options,
+                  const std::function<void()>& afterEachFrame, const std::string& fontPath) {
+    SdlOutput output = SdlOutput::OpenOffscreen(options.width, options.height);
+    if (!output.ok())
+        return Fail("cannot create the offscreen renderer");
+    TextCache text(output.renderer(), fontPath);
+    RenderListPainter painter(output.renderer(), text);
+    const long frames = options.frames < 0 ? 1 : options.frames;
+    for (long f = 0; f < frames && !world.application().QuitRequested(); ++f) {
+        TickAndDraw(world, output, painter, SpaceFor(output).viewport, kFixedFrameSeconds);
+        if (afterEachFrame)
+            afterEachFrame();
+    }
+    if (!output.SavePng(*options.screenshotPath))
+        return Fail("cannot write the screenshot");
+    return 0;
+}
+
+int RunOnScreen(engine::World& world, const WindowOptions& options,
+                const std::function<void()>& afterEachFrame, const std::string& fontPath) {
+    SdlOutput output = SdlOutput::OpenWindow(kTitle, options.width, options.height);
+    if (!output.ok())
+        return Fail("cannot open the window");
+    TextCache text(output.renderer(), fontPath);
+    RenderListPainter painter(output.renderer(), text);
+    SdlHaptics haptics;
+    HapticsInstall installed(world, &haptics);
+    SdlInput input(world);
+    FramePacer pacer;
+    PointerSpace space = SpaceFor(output);
+    bool closed = false;
+    for (long f = 0; !closed && (options.frames < 0 || f < options.frames) &&
+                     !world.application().QuitRequested();) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT)
+                closed = true;
+            haptics.HandleEvent(event);
+            input.HandleEvent(event, space);
+        }
+        if (closed)
+            break;
+        if (output.Hidden()) {
+            // No time passes while nobody can see the game; sleep until something happens.
+            SDL_WaitEventTimeout(nullptr, 100);
+            pacer.Restart();
+            continue;
+        }
+        const int rate = world.application().targetFrameRate();
+        // Input that arrives before the next frame refers to what this frame shows.
+        space = SpaceFor(output);
+        TickAndDraw(world, output, painter, space.viewport, pacer.BeginFrame(rate));
+        ++f;
+        if (afterEachFrame)
+            afterEachFrame();
+        pacer.WaitForFrameEnd(rate);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunWindow(engine::World& world, const WindowOptions& options,
+              std::function<void()> afterEachFrame) {
+    const bool screenshot = options.screenshotPath.has_value();
+    ApplyHints();
+    // Screenshots draw into memory, so they need no display and no devices.
+    SdlSession session(screenshot ? SDL_INIT_EVENTS
+                                  : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    if (!session.ok())
+        return Fail("cannot start the window libraries");
+    const FontSearch font = FindFont(options.fontPath);
+    if (font.found.empty()) {
+        std::fprintf(stderr, "block-bastion: %s\n", DescribeMissingFont(font).c_str());
+        return 2;
+    }
+    return screenshot ? RunScreenshot(world, options, afterEachFrame, font.found)
+                      : RunOnScreen(world, options, afterEachFrame, font.found);
+}
+
+bool HasDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    // With no display answering, video falls back to drivers that draw nowhere: no display.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool real =
+        driver && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return real;
+}
+
+}  // namespace bb::sdl

@@ -1,0 +1,189 @@
+#include "app/web/web_front_end.hpp"
+
+#include <emscripten.h>
+
+#include <cmath>
+
+#include "app/web/key_map.hpp"
+#include "app/web/page_bindings.hpp"
+#include "engine/storage/prefs.hpp"
+
+namespace bb::web {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+PointerAction ActionFor(int eventType) {
+    switch (eventType) {
+        case EMSCRIPTEN_EVENT_TOUCHSTART:
+        case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            return PointerAction::Down;
+        case EMSCRIPTEN_EVENT_TOUCHEND:
+        case EMSCRIPTEN_EVENT_MOUSEUP:
+            return PointerAction::Up;
+        case EMSCRIPTEN_EVENT_TOUCHCANCEL:
+            return PointerAction::Cancel;
+        default:
+            return PointerAction::Move;
+    }
+}
+
+}  // namespace
+
+WebFrontEnd::WebFrontEnd(engine::World& world, const engine::RenderList& renderList)
+    : world_(world), input_(world.Use<engine::InputSystem>()), renderList_(renderList) {}
+
+void WebFrontEnd::Run() {
+    // Handled touches are not turned into scrolling, zooming or emulated mouse events.
+    emscripten_set_touchstart_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_mousedown_callback(kCanvas, this, true, OnMouse);
+    emscripten_set_mousemove_callback(kCanvas, this, true, OnMouse);
+    emscripten_set_mouseup_callback(kCanvas, this, true, OnMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnKey);
+    bb_watch_page_visibility(VisibilityThunk, this);
+    FitCanvas();
+    bb_report_state(0, saveCount_);
+    // 0 fps: driven by the browser's animation frames; false: return to the caller now.
+    emscripten_set_main_loop_arg(FrameThunk, this, 0, false);
+}
+
+void WebFrontEnd::FrameThunk(void* self) {
+    static_cast<WebFrontEnd*>(self)->Frame();
+}
+
+void WebFrontEnd::VisibilityThunk(void* self, int hidden) {
+    static_cast<WebFrontEnd*>(self)->SetHidden(hidden != 0);
+}
+
+EM_BOOL WebFrontEnd::OnTouch(int eventType, const EmscriptenTouchEvent* event, void* self) {
+    auto& front = *static_cast<WebFrontEnd*>(self);
+    const PointerAction action = ActionFor(eventType);
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& touch = event->touches[i];
+        if (touch.isChanged)
+            front.pointers_.Touch(touch.identifier, action,
+                                  front.ToScreen(touch.targetX, touch.targetY));
+    }
+    front.DeliverInput();
+    return EM_TRUE;
+}
+
+EM_BOOL WebFrontEnd::OnMouse(int eventType, const EmscriptenMouseEvent* event, void* self) {
+    auto& front = *static_cast<WebFrontEnd*>(self);
+    front.pointers_.Mouse(event->button, ActionFor(eventType),
+                          front.ToScreen(event->targetX, event->targetY));
+    front.DeliverInput();
+    return EM_TRUE;
+}
+
+// Keys are left to the browser as well (its own shortcuts keep working).
+EM_BOOL WebFrontEnd::OnKey(int eventType, const EmscriptenKeyboardEvent* event, void* self) {
+    auto& front = *static_cast<WebFrontEnd*>(self);
+    const std::optional<engine::Key> key = KeyForName(event->key);
+    if (!key || event->repeat)
+        return EM_FALSE;
+    if (eventType == EMSCRIPTEN_EVENT_KEYDOWN)
+        front.input_.KeyDown(*key);
+    else
+        front.input_.KeyUp(*key);
+    return EM_FALSE;
+}
+
+void WebFrontEnd::Frame() {
+    FitCanvas();
+    FollowTargetFrameRate();
+    const std::optional<double> frameSeconds = clock_.Next(emscripten_get_now());
+    if (!frameSeconds)
+        return;
+    world_.Tick(*frameSeconds);
+    encoder_.Encode(renderList_);
+    const auto& numbers = encoder_.numbers();
+    const auto& strings = encoder_.strings();
+    bb_draw_frame(viewport_.x, viewport_.y, viewport_.width, viewport_.height, numbers.data(),
+                  numbers.size(), strings.data(), strings.size(),
+                  static_cast<double>(world_.time().frameCount()));
+    if (world_.application().QuitRequested()) {
+        RequestSave();
+        emscripten_cancel_main_loop();
+    }
+}
+
+// The canvas fills the page in CSS pixels; its backing store gets one pixel per device pixel so
+// shapes and text stay sharp on high-density screens. Checked every frame, which also follows
+// rotation, window resizing and browser zoom.
+void WebFrontEnd::FitCanvas() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    pixelRatio_ = emscripten_get_device_pixel_ratio();
+    const int width = static_cast<int>(std::lround(cssWidth * pixelRatio_));
+    const int height = static_cast<int>(std::lround(cssHeight * pixelRatio_));
+    if (width != canvasWidth_ || height != canvasHeight_) {
+        canvasWidth_ = width;
+        canvasHeight_ = height;
+        emscripten_set_canvas_element_size(kCanvas, width, height);
+    }
+    viewport_ = sdl::FitViewport(canvasWidth_, canvasHeight_);
+    world_.screen().SetSize(viewport_.width, viewport_.height);
+}
+
+void WebFrontEnd::FollowTargetFrameRate() {
+    const int target = world_.application().targetFrameRate();
+    if (target == loopFrameRate_)
+        return;
+    loopFrameRate_ = target;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, RefreshesPerFrame(target));
+}
+
+void WebFrontEnd::DeliverInput() {
+    for (const PointerEvent& event : pointers_.pending()) {
+        switch (event.action) {
+            case PointerAction::Down:
+                input_.PointerDown(event.fingerId, event.position);
+                break;
+            case PointerAction::Move:
+                input_.PointerMove(event.fingerId, event.position);
+                break;
+            case PointerAction::Up:
+                input_.PointerUp(event.fingerId, event.position);
+                break;
+            case PointerAction::Cancel:
+                input_.PointerCancel(event.fingerId);
+                break;
+        }
+        bb_report_pointer(static_cast<int>(event.kind), static_cast<int>(event.action),
+                          event.fingerId, event.position.x, event.position.y);
+    }
+    pointers_.Clear();
+}
+
+void WebFrontEnd::SetHidden(bool hidden) {
+    if (hidden == clock_.paused())
+        return;
+    if (hidden) {
+        clock_.Pause();
+        pointers_.CancelAll();
+        DeliverInput();
+        // A hidden page may be discarded without another word: keep what was played.
+        RequestSave();
+    } else {
+        clock_.Resume();
+    }
+    bb_report_state(clock_.paused() ? 1 : 0, saveCount_);
+}
+
+// A failed save is logged by the store and the next request tries again.
+void WebFrontEnd::RequestSave() {
+    if (engine::Prefs::Save())
+        ++saveCount_;
+}
+
+engine::Vec2 WebFrontEnd::ToScreen(long cssX, long cssY) const {
+    return sdl::OutputToScreen(viewport_, static_cast<float>(cssX * pixelRatio_),
+                               static_cast<float>(cssY * pixelRatio_));
+}
+
+}  // namespace bb::web

@@ -1,0 +1,58 @@
+#pragma once
+// The browser front end: runs the world once per animation frame on the page's clock, draws
+// each frame's render list on the full-page canvas (portrait 9:16, letterboxed, at the device's
+// pixel density), feeds touches, the mouse and keys to the engine, and pauses while the page is
+// hidden. Never blocks: the browser calls Frame() and gets control back at once.
+#include <emscripten/html5.h>
+
+#include "app/sdl/viewport.hpp"
+#include "app/web/frame_clock.hpp"
+#include "app/web/frame_encoder.hpp"
+#include "app/web/pointer_input.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/render/render_list.hpp"
+
+namespace bb::web {
+
+class WebFrontEnd {
+  public:
+    // The render list is read after every tick; whoever fills it rebuilds it in place.
+    WebFrontEnd(engine::World& world, const engine::RenderList& renderList);
+    WebFrontEnd(const WebFrontEnd&) = delete;
+    WebFrontEnd& operator=(const WebFrontEnd&) = delete;
+
+    // Hands the loop to the browser and returns. The front end must live for the page's life.
+    void Run();
+
+  private:
+    static void FrameThunk(void* self);
+    static void VisibilityThunk(void* self, int hidden);
+    static EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* self);
+    static EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* self);
+    static EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void* self);
+
+    void Frame();
+    void FitCanvas();
+    void FollowTargetFrameRate();
+    // Hands the pointer reports so far to the engine, which queues them for its next frame.
+    void DeliverInput();
+    void SetHidden(bool hidden);
+    void RequestSave();
+    engine::Vec2 ToScreen(long cssX, long cssY) const;
+
+    engine::World& world_;
+    engine::InputSystem& input_;
+    const engine::RenderList& renderList_;
+    FrameEncoder encoder_;
+    FrameClock clock_;
+    PointerInput pointers_;
+    sdl::Viewport viewport_;
+    double pixelRatio_ = 1;
+    int canvasWidth_ = 0;
+    int canvasHeight_ = 0;
+    int loopFrameRate_ = -1;  // the target frame rate the loop's timing was last set for
+    int saveCount_ = 0;
+};
+
+}  // namespace bb::web

@@ -1,0 +1,69 @@
+#include "engine/render/mesh_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/world_painter.hpp"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer(WorldShape shape_, Vec3 size_, Color color)
+    : shape(shape_), size(size_), materials_{Material(color)} {}
+
+void MeshRenderer::SetMesh(std::vector<Vec3> points) {
+    constexpr std::size_t kMax = std::size(WorldDrawItem{}.points);
+    if (points.size() > kMax) {
+        Log::Warning("MeshRenderer: a mesh outline keeps its first " + std::to_string(kMax) +
+                     " points");
+        points.resize(kMax);
+    }
+    meshPoints_ = std::move(points);
+}
+
+void MeshRenderer::SetMaterials(std::vector<Material> materials) {
+    materials_ = std::move(materials);
+    if (materials_.empty())
+        materials_.emplace_back();
+}
+
+void MeshRenderer::OnEnable() {
+    world().Use<RenderSystem>().Add(*this);
+}
+
+void MeshRenderer::OnDisable() {
+    if (auto* system = world().TryGet<RenderSystem>())
+        system->Remove(*this);
+}
+
+void MeshRenderer::Draw(WorldPainter& painter) const {
+    Color color = material().color();
+    if (color.a <= 0)
+        return;
+    const Transform& t = transform();
+    Vec3 position = t.position();
+    Quat rotation = t.rotation();
+    Vec3 scale = t.lossyScale();
+    switch (shape) {
+        case WorldShape::Box:
+            painter.Box(position, rotation, Scale(size, scale), color);
+            break;
+        case WorldShape::Sphere: {
+            float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+            painter.Sphere(position, size.x * 0.5f * largest, color);
+            break;
+        }
+        case WorldShape::Quad:
+            painter.Quad(position, rotation, {size.x * scale.x, size.y * scale.y}, color);
+            break;
+        case WorldShape::Mesh:
+            painter.Hull(meshPoints_, position, rotation, scale, color);
+            break;
+    }
+}
+
+}  // namespace engine

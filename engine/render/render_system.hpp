@@ -1,0 +1,43 @@
+#pragma once
+// Builds the frame's render list in the render phase: the main camera's view of every active
+// 3D renderable, far to near, then the canvases. The list's buffers are kept between frames, so
+// a steady frame allocates nothing.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/world_system.hpp"
+#include "engine/render/render_list.hpp"
+
+namespace engine {
+
+class WorldRenderable;
+
+class RenderSystem : public WorldSystem {
+  public:
+    using WorldSystem::WorldSystem;
+
+    // The list built in the latest render phase.
+    const RenderList& list() const { return list_; }
+
+    // Renderables join while active and enabled. Among equal depths, earlier joiners are drawn
+    // first (underneath).
+    void Add(WorldRenderable& renderable);
+    void Remove(WorldRenderable& renderable);
+    std::size_t renderableCount() const { return renderables_.size(); }
+
+    void OnRender() override;
+
+  private:
+    struct SortKey {
+        float depth;
+        std::uint32_t index;
+    };
+    void BuildWorld();
+
+    RenderList list_;
+    std::vector<WorldRenderable*> renderables_;
+    std::vector<WorldDrawItem> unsorted_;
+    std::vector<SortKey> order_;
+};
+
+}  // namespace engine

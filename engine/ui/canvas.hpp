@@ -1,0 +1,39 @@
+#pragma once
+// The root of a piece of screen UI: while enabled it draws its subtree and lets it take
+// pointers. Canvases with no canvas above them are drawn in ascending sort order (equal orders in
+// creation order), each over the ones before; a canvas inside another draws in place, in
+// hierarchy order, and hides its subtree while disabled.
+//
+// Layout works in reference units of a portrait 1080×1920 screen. The canvas scales them to the
+// real screen so that the whole reference area fits inside it; on a screen of another shape the
+// longer side gets the extra room (anchors follow the real edges).
+#include <cstdint>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class Screen;
+
+class Canvas : public Behaviour {
+  public:
+    static constexpr Vec2 kReferenceSize{1080, 1920};
+
+    // Screen pixels per reference unit.
+    static float ScaleFactor(const Screen& screen);
+
+    int sortOrder() const { return sortOrder_; }
+    void SetSortOrder(int order) { sortOrder_ = order; }
+    std::uint64_t creationSequence() const { return sequence_; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    int sortOrder_ = 0;
+    std::uint64_t sequence_ = 0;
+};
+
+}  // namespace engine

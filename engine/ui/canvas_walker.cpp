@@ -1,0 +1,53 @@
+#include "engine/ui/canvas_walker.hpp"
+
+#include <algorithm>
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+
+namespace engine {
+namespace {
+
+bool HasCanvasAbove(const GameObject& object) {
+    for (const Transform* t = object.transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void CanvasWalker::Collect(const std::vector<ObjectId>& canvases, std::vector<UiElement>& out) {
+    out.clear();
+    roots_.clear();
+    for (ObjectId id : canvases) {
+        const auto* canvas = static_cast<const Canvas*>(ObjectDB::Resolve(id));
+        if (canvas && canvas->isActiveAndEnabled() && !HasCanvasAbove(canvas->gameObject()))
+            roots_.push_back({canvas->sortOrder(), canvas->creationSequence(), canvas});
+    }
+    std::sort(roots_.begin(), roots_.end(), [](const Root& a, const Root& b) {
+        return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.sequence < b.sequence;
+    });
+    for (const Root& root : roots_) {
+        const GameObject& object = root.canvas->gameObject();
+        Walk(object, RootNode(object), out);
+    }
+}
+
+void CanvasWalker::Walk(const GameObject& object, const UiNode& node, std::vector<UiElement>& out) {
+    for (const auto& component : object.components())
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            graphic && graphic->isActiveAndEnabled())
+            out.push_back({graphic, node});
+    for (const Transform* child : object.transform().children()) {
+        const GameObject& go = child->gameObject();
+        if (!go.activeSelf())
+            continue;
+        if (const auto* nested = go.GetComponent<Canvas>(); nested && !nested->enabled())
+            continue;
+        Walk(go, ChildNode(node, go), out);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "game/content/content_file.hpp"
+
+#include <limits>
+
+#include "engine/storage/file_io.hpp"
+
+namespace game {
+
+void ContentNode::Fail(const std::string& problem) const {
+    throw ContentError(file_, path_, problem);
+}
+
+ContentNode ContentNode::operator[](const std::string& key) const {
+    std::string child = path_.empty() ? key : path_ + "." + key;
+    if (!value_->is_object())
+        Fail("expected an object");
+    auto it = value_->find(key);
+    if (it == value_->end())
+        throw ContentError(file_, child, "missing");
+    return ContentNode(file_, child, *it);
+}
+
+bool ContentNode::Has(const std::string& key) const {
+    return value_->is_object() && value_->contains(key);
+}
+
+ContentNode ContentNode::operator[](std::size_t index) const {
+    std::string child = path_ + "[" + std::to_string(index) + "]";
+    if (!value_->is_array() || index >= value_->size())
+        throw ContentError(file_, child, "missing");
+    return ContentNode(file_, child, (*value_)[index]);
+}
+
+int ContentNode::Int() const {
+    return Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+int ContentNode::Int(int min, int max) const {
+    if (!value_->is_number_integer())
+        Fail("expected a whole number");
+    auto v = value_->get<long long>();
+    if (v < min || v > max)
+        Fail("expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+             ", got " + std::to_string(v));
+    return static_cast<int>(v);
+}
+
+float ContentNode::Float() const {
+    if (!value_->is_number())
+        Fail("expected a number");
+    return value_->get<float>();
+}
+
+float ContentNode::NonNegativeFloat() const {
+    float v = Float();
+    if (v < 0)
+        Fail("expected a number of at least 0");
+    return v;
+}
+
+bool ContentNode::Bool() const {
+    if (!value_->is_boolean())
+        Fail("expected true or false");
+    return value_->get<bool>();
+}
+
+std::string ContentNode::String() const {
+    if (!value_->is_string())
+        Fail("expected a string");
+    return value_->get<std::string>();
+}
+
+std::size_t ContentNode::ArraySize(std::size_t minSize) const {
+    if (!value_->is_array())
+        Fail("expected a list");
+    if (value_->size() < minSize)
+        Fail("expected a list of at least " + std::to_string(minSize) + " entries, got " +
+             std::to_string(value_->size()));
+    return value_->size();
+}
+
+engine::Vec3 ContentNode::Vec3() const {
+    if (!value_->is_array() || value_->size() != 3)
+        Fail("expected a list of 3 numbers");
+    return {(*this)[0].Float(), (*this)[1].Float(), (*this)[2].Float()};
+}
+
+engine::Color ContentNode::Color() const {
+    if (!value_->is_array() || (value_->size() != 3 && value_->size() != 4))
+        Fail("expected a colour as a list of 3 or 4 numbers from 0 to 1");
+    float c[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i < value_->size(); ++i) {
+        c[i] = (*this)[i].Float();
+        if (c[i] < 0 || c[i] > 1)
+            (*this)[i].Fail("expected a number from 0 to 1");
+    }
+    return {c[0], c[1], c[2], c[3]};
+}
+
+ContentFile::ContentFile(const std::string& root, const std::string& relative) : name_(relative) {
+    engine::FileReadResult read = engine::ReadFileBytes(std::filesystem::path(root) / relative);
+    if (read.status == engine::FileReadResult::Status::Missing)
+        throw ContentError(name_, "", "missing (looked in " + root + ")");
+    if (read.status == engine::FileReadResult::Status::Failed)
+        throw ContentError(name_, "", "cannot be read: " + read.error);
+    try {
+        json_ = nlohmann::json::parse(read.bytes);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ContentError(name_, "", std::string("not valid JSON: ") + e.what());
+    }
+}
+
+}  // namespace game

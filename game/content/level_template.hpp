@@ -1,0 +1,10 @@
+#pragma once
+// Turns a level definition into the template the level manager instantiates.
+#include "engine/core/template.hpp"
+#include "game/content/game_content.hpp"
+
+namespace game {
+
+engine::Template MakeLevelTemplate(const LevelDefinition& definition);
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/controllers/game_initialization.hpp"
+
+#include "game/config/scene_data.hpp"
+#include "game/flow/prefab_based_level_holder.hpp"
+#include "game/flow/scene_ui.hpp"
+#include "game/ui/game_window.hpp"
+
+namespace Game::Scripts::GameControllers {
+
+GameInitialization::GameInitialization(SceneData& sceneData, PrefabBasedLevelHolder& world,
+                                       SceneUI& sceneUI)
+    : _sceneData(sceneData), _world(world), _sceneUI(sceneUI) {}
+
+void GameInitialization::GiveMoney(int amountMoney) {
+    BalanceData& balance = _sceneData.GetBalanceData();
+    int previous = balance.Balance();
+    balance.Balance(previous + amountMoney);
+    balance.ChangesBalance(_sceneUI->GameWindow().BalanceText(), previous);
+}
+
+}  // namespace Game::Scripts::GameControllers

@@ -1,0 +1,24 @@
+#pragma once
+// Builds and holds the gameplay objects shared by all levels.
+#include "engine/core/ref.hpp"
+
+class SceneData;
+class SceneUI;
+class PrefabBasedLevelHolder;
+
+namespace Game::Scripts::GameControllers {
+
+class GameInitialization {
+  public:
+    GameInitialization(SceneData& sceneData, PrefabBasedLevelHolder& world, SceneUI& sceneUI);
+
+    // Adds money and counts the balance label up to it; nothing is saved here.
+    void GiveMoney(int amountMoney);
+
+  private:
+    SceneData& _sceneData;
+    engine::Ref<PrefabBasedLevelHolder> _world;
+    engine::Ref<SceneUI> _sceneUI;
+};
+
+}  // namespace Game::Scripts::GameControllers

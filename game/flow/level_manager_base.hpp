@@ -1,0 +1,37 @@
+#pragma once
+// The level manager as the rest of the game sees it.
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/events/event.hpp"
+#include "game/flow/level.hpp"
+#include "game/flow/random_no_repeate.hpp"
+
+class LevelManagerBase : public engine::Behaviour {
+  public:
+    // Starts before the application controller, which loads a level at the end of its start.
+    static constexpr int kExecutionOrder = -100;
+
+    engine::Event<> OnLevelCompleted;
+    engine::Event<> OnLevelNotPassed;
+    engine::Event<> OnLevelLoaded;
+
+    Level* CurrentLevel() const { return _currentLevel.Get(); }
+
+    virtual void LoadLevel() = 0;
+    virtual void LoadLevel(int id) = 0;
+    virtual void UnloadLevel(bool editor) = 0;
+
+    bool _levelRandomizerAfterAllLevelsCompleted = false;
+
+  protected:
+    virtual void IncreaseLevelNumber() = 0;
+    void NotifyOnLevelCompleted() { OnLevelCompleted.Raise(); }
+    void NotifyOnLevelNotPassed() { OnLevelNotPassed.Raise(); }
+    void NotifyOnLevelLoaded() { OnLevelLoaded.Raise(); }
+    // Advances the level counters after a victory over a catalogue of `count` entries.
+    void AdvanceLevelIndex(int count);
+
+    engine::Ref<Level> _currentLevel;
+    int _currentLevelIndex = 0;
+    RandomNoRepeate _randomLevelNumber;
+};

@@ -1,0 +1,137 @@
+#include "game/flow/main_controller.hpp"
+
+#include <string>
+
+#include "engine/core/world.hpp"
+#include "engine/fx/particle_effect.hpp"
+#include "game/flow/level_manager_base.hpp"
+#include "game/flow/level_manager_controller.hpp"
+#include "game/flow/scene_ui.hpp"
+#include "game/flow/statistics.hpp"
+#include "game/publishing/my_ads_manager.hpp"
+#include "game/publishing/my_analytics_manager.hpp"
+#include "game/publishing/rate_us_manager.hpp"
+#include "game/ui/game_window.hpp"
+#include "game/ui/losing_window.hpp"
+#include "game/ui/my_button.hpp"
+#include "game/ui/my_vibration.hpp"
+#include "game/ui/resources_view/resource_handler.hpp"
+#include "game/ui/victory_window.hpp"
+
+using Nimbrel::Scripts::MyAdsManager;
+using Nimbrel::Scripts::MyAnalyticsManager;
+
+void MainController::Awake() {
+    world().application().SetTargetFrameRate(60);
+}
+
+LevelManagerBase& MainController::Manager() const {
+    return *_levelManagerController->Current();
+}
+
+void MainController::Start() {
+    _levelManagerController->Initialize();
+    SceneUI& ui = *_sceneUI;
+    ui.GameWindow().PlayButton().OnClick.Add<&MainController::StartLevel>(this);
+    ui.GameWindow().RestartButton().OnClick.Add<&MainController::RestartGameInGame>(this);
+    ui.VictoryWindow().ContinueButton().OnClick.Add<&MainController::NextLevel>(this);
+    ui.LosingWindow().RestartButton().OnClick.Add<&MainController::RestartGameFailedScreen>(this);
+    LevelManagerBase& manager = Manager();
+    manager.OnLevelLoaded.Add<&MainController::LevelManager_OnLevelLoaded>(this);
+    manager.OnLevelCompleted.Add<&MainController::LevelManager_OnLevelCompleted>(this);
+    manager.OnLevelNotPassed.Add<&MainController::LevelManager_OnLevelNotPassed>(this);
+    LoadLevel();
+}
+
+void MainController::LevelManager_OnLevelLoaded() {
+    if (engine::ParticleEffect* fx = _fireworksParticleSystem.Get()) {
+        fx->Stop();
+        fx->gameObject().SetActive(false);
+    }
+    Manager()
+        .CurrentLevel()
+        ->OnProgressUpdated.Add<&MainController::CurrentLevel_OnProgressUpdated>(this);
+    _sceneUI->VictoryWindow().Enable(false, -1, -1);
+    _sceneUI->GameWindow().Enable(true, -1, -1);
+    MyAnalyticsManager::LevelStart(std::to_string(Statistics::CurrentLevelIndex()), "default",
+                                   "easy");
+}
+
+void MainController::StartLevel() {
+    _sceneUI->GameWindow().HideLevelTextAfterDelay();
+    Manager().CurrentLevel()->SetLevelStarted(true);
+}
+
+void MainController::CurrentLevel_OnProgressUpdated(LevelProgress levelProgress) {
+    _sceneUI->GameWindow().UpdateProgressBar(levelProgress);
+}
+
+void MainController::UnsubscribeProgress() {
+    if (Level* level = Manager().CurrentLevel())
+        level->OnProgressUpdated.Remove<&MainController::CurrentLevel_OnProgressUpdated>(this);
+}
+
+void MainController::LevelManager_OnLevelCompleted() {
+    UnsubscribeProgress();
+    if (engine::ParticleEffect* fx = _fireworksParticleSystem.Get()) {
+        fx->gameObject().SetActive(true);
+        if (!fx->isPlaying())
+            fx->Play();
+    }
+    _sceneUI->GameWindow().Enable(false, -1, -1);
+    _sceneUI->VictoryWindow().Enable(true, -1, -1);
+    Nimbrel::Scripts::RateUsManager::IncreaseNumberOfSessions();
+    MyVibration::Haptic(MyHapticTypes::Selection);
+    MyAnalyticsManager::LevelWin(0);
+}
+
+void MainController::LevelManager_OnLevelNotPassed() {
+    UnsubscribeProgress();
+    _sceneUI->GameWindow().Enable(false, -1, -1);
+    _sceneUI->LosingWindow().Enable(true, -1, -1);
+    MyVibration::Haptic(MyHapticTypes::Selection);
+    MyAnalyticsManager::LevelFailed(0, 0);
+}
+
+void MainController::NextLevel() {
+    UI::ResourceHandler::SaveData();
+    engine::Ref<MainController> self = *this;
+    MyAdsManager::InterstitialShow(
+        [self] {
+            if (MainController* c = self.Get())
+                c->InterstitialClosed();
+        },
+        "Next Level");
+}
+
+void MainController::RestartGameFailedScreen() {
+    RestartGame(false);
+}
+
+void MainController::RestartGameInGame() {
+    Level* level = Manager().CurrentLevel();
+    if (level && level->LevelStarted())
+        RestartGame(true);
+}
+
+void MainController::RestartGame(bool gameScreen) {
+    UnsubscribeProgress();
+    _sceneUI->LosingWindow().Enable(false, -1, -1);
+    UI::ResourceHandler::SaveData();
+    MyAnalyticsManager::LevelRestart(gameScreen);
+    engine::Ref<MainController> self = *this;
+    MyAdsManager::InterstitialShow(
+        [self] {
+            if (MainController* c = self.Get())
+                c->InterstitialClosed();
+        },
+        "Restart");
+}
+
+void MainController::InterstitialClosed() {
+    LoadLevel();
+}
+
+void MainController::LoadLevel() {
+    Manager().LoadLevel();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The top of the game flow: turns window buttons into level transitions and the level
+// manager's events into window changes, haptics and publishing calls.
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+#include "game/flow/level_progress.hpp"
+
+class SceneUI;
+class LevelManagerController;
+class LevelManagerBase;
+namespace engine {
+class ParticleEffect;
+}
+
+class MainController : public engine::Behaviour {
+  public:
+    engine::Ref<SceneUI> _sceneUI;
+    engine::Ref<LevelManagerController> _levelManagerController;
+    engine::Ref<engine::ParticleEffect> _fireworksParticleSystem;  // optional
+
+    void Awake() override;
+    void Start() override;
+
+  private:
+    LevelManagerBase& Manager() const;
+    void StartLevel();
+    void RestartGameInGame();
+    void NextLevel();
+    void RestartGameFailedScreen();
+    void LevelManager_OnLevelLoaded();
+    void LevelManager_OnLevelCompleted();
+    void LevelManager_OnLevelNotPassed();
+    void CurrentLevel_OnProgressUpdated(LevelProgress levelProgress);
+    void UnsubscribeProgress();
+    void InterstitialClosed();
+    void LoadLevel();
+    void RestartGame(bool gameScreen);
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The object under which level objects are created; its position is where levels stand.
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+
+namespace Game::Scripts::Gameplay {
+class EnemyParent;
+}
+
+class PrefabBasedLevelHolder : public engine::Behaviour {
+  public:
+    engine::Ref<Game::Scripts::Gameplay::EnemyParent> _enemyParent;
+    const engine::Ref<Game::Scripts::Gameplay::EnemyParent>& EnemyParent() const {
+        return _enemyParent;
+    }
+};

@@ -1,0 +1,45 @@
+#pragma once
+// Creates each level from the catalogue, sets it up with the shared gameplay objects, listens for
+// its outcome and advances the saved level counters.
+#include <memory>
+
+#include "game/controllers/game_initialization.hpp"
+#include "game/flow/level_manager_base.hpp"
+#include "game/flow/prefab_based_level_holder.hpp"
+#include "game/flow/prefabs_container.hpp"
+
+class SceneData;
+class SceneUI;
+
+class PrefabBasedLevelManager : public LevelManagerBase {
+  public:
+    // Authored references.
+    engine::Ref<PrefabBasedLevelHolder> _levelParent;
+    const PrefabsContainer* _prefabsContainer = nullptr;
+    engine::Ref<SceneUI> _sceneUI;
+    SceneData* _sceneData = nullptr;
+    Level::EnemyList _enemies;
+    Level::TowerList _towers;
+
+    const std::vector<engine::Template>& Levels() const { return _prefabsContainer->Levels(); }
+
+    void LoadLevel() override;
+    void LoadLevel(int id) override;
+    void UnloadLevel(bool editor) override;
+
+    void Start() override;
+    void Update() override;
+
+  protected:
+    void IncreaseLevelNumber() override;
+
+  private:
+    int LevelCount() const { return static_cast<int>(Levels().size()); }
+    Level& CreateLevel(const engine::Template& level);
+    void ReleaseLevelLinks(Level& level);
+    void LevelLoaded();
+    void CurrentLevel_OnLevelCompleted();
+    void CurrentLevel_OnLevelLosing();
+
+    std::unique_ptr<Game::Scripts::GameControllers::GameInitialization> _gameInitialization;
+};

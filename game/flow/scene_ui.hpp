@@ -1,0 +1,25 @@
+#pragma once
+// Holder of the game scene's three windows.
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+
+namespace UI {
+class GameWindow;
+class VictoryWindow;
+class LosingWindow;
+}  // namespace UI
+
+class SceneUI : public engine::Behaviour {
+  public:
+    engine::Ref<UI::GameWindow> _gameWindow;
+    engine::Ref<UI::VictoryWindow> _victoryWindow;
+    engine::Ref<UI::LosingWindow> _losingWindow;
+
+    UI::GameWindow& GameWindow() const;
+    UI::VictoryWindow& VictoryWindow() const;
+    UI::LosingWindow& LosingWindow() const;
+
+    void Start() override { HideAll(); }
+    void HideAll();
+    void SetActiveAllWindow(bool value);
+};

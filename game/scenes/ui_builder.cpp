@@ -1,0 +1,81 @@
+#include "game/scenes/ui_builder.hpp"
+
+#include <cstdio>
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_layout.hpp"
+#include "game/ui/my_button.hpp"
+
+namespace game {
+namespace {
+constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
+
+// Pins a top-left reference rectangle to the nearer of the top and bottom edges, so taller
+// screens give the extra room to the middle, where the field is.
+void Place(engine::RectLayout& layout, const UiRect& r) {
+    float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    bool top = cy < kReferenceHeight / 2;
+    layout.anchorMin = layout.anchorMax = {0.5f, top ? 1.0f : 0.0f};
+    layout.pivot = {0.5f, 0.5f};
+    layout.sizeDelta = {r.width, r.height};
+    layout.SetAnchoredPosition({cx - kReferenceWidth / 2, top ? -cy : kReferenceHeight - cy});
+}
+}  // namespace
+
+std::string FlatSprite(engine::Color c) {
+    auto byte = [](float v) { return static_cast<unsigned>(engine::Clamp01(v) * 255.0f + 0.5f); };
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b),
+                  byte(c.a));
+    return text;
+}
+
+engine::GameObject& UiBuilder::Node(engine::Transform& parent, const std::string& name,
+                                    const std::string& place) {
+    engine::GameObject& go = world_.CreateObject(name, &parent);
+    if (!place.empty())
+        Place(go.AddComponent<engine::RectLayout>(), layout_.Place(place));
+    return go;
+}
+
+engine::Text& UiBuilder::Label(engine::Transform& parent, const std::string& name,
+                               const std::string& text, float fontSize, const std::string& place) {
+    auto& label = Node(parent, name, place).AddComponent<engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    label.SetColor(layout_.Colour("text"));
+    return label;
+}
+
+engine::Text& UiBuilder::BandLabel(engine::Transform& parent, const std::string& name,
+                                   const std::string& text, float fontSize, float bottom,
+                                   float top) {
+    engine::Text& label = Label(parent, name, text, fontSize);
+    auto& band = label.gameObject().AddComponent<engine::RectLayout>();
+    band.anchorMin = {0, bottom};
+    band.anchorMax = {1, top};
+    return label;
+}
+
+engine::Image& UiBuilder::Panel(engine::Transform& parent, const std::string& name,
+                                const std::string& colour, float cornerRadius,
+                                const std::string& place) {
+    auto& image = Node(parent, name, place).AddComponent<engine::Image>();
+    image.SetSprite(FlatSprite(layout_.Colour(colour)));
+    image.SetCornerRadius(cornerRadius);
+    return image;
+}
+
+MyButton& UiBuilder::Button(engine::Transform& parent, const std::string& name,
+                            const std::string& place, const std::string& colour,
+                            const std::string& label, float fontSize) {
+    engine::Image& face = Panel(parent, name, colour, 36, place);
+    engine::GameObject& go = face.gameObject();
+    go.AddComponent<engine::Button>();
+    auto& button = go.AddComponent<MyButton>();
+    go.transform().SetLocalScale(0.0f);
+    Label(go.transform(), name + " Label", label, fontSize).SetRaycastTarget(false);
+    return button;
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/ui/game_window.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/flow/statistics.hpp"
+#include "game/ui/my_button.hpp"
+
+namespace UI {
+namespace {
+// Up to 1.25 then to `settle`, 0.25 s each; `then` runs when the second step ends.
+void PopScale(engine::Transform& t, float settle, void (*then)(GameWindow&), GameWindow* owner) {
+    engine::Ref<engine::Transform> target = t;
+    engine::Ref<GameWindow> self = owner;
+    engine::tween::Scale(t, 1.25f, 0.25f).OnComplete([target, settle, then, self] {
+        engine::Transform* tt = target.Get();
+        if (!tt)
+            return;
+        engine::Tween second = engine::tween::Scale(*tt, settle, 0.25f);
+        if (then)
+            second.OnComplete([then, self] {
+                if (GameWindow* w = self.Get())
+                    then(*w);
+            });
+    });
+}
+}  // namespace
+
+void GameWindow::Awake() {
+    CanvasBasedWindow::Awake();
+    _playButton->OnClick.Add<&GameWindow::HideButton>(this);
+    _hideLevelTextIntervalWfs.emplace(_hideLevelTextInterval);
+}
+
+void GameWindow::Enable(bool value, float delay, float duration) {
+    CanvasBasedWindow::Enable(value, delay, duration);
+    _settingsButton->Show(value);
+    _restartButton->Show(value);
+    if (!enabled())
+        return;
+    if (value) {
+        _playButton->ActiveButton(true);
+        if (Statistics::PlayerLevel() != 1) {
+            _upgradeTowerPowerButton->ActiveButton(true);
+            _upgradeMoneyButton->ActiveButton(true);
+        }
+    }
+    UpdateLevelText();
+    ResetProgressBar();
+    ShowLevelText();
+}
+
+void GameWindow::UpdateProgressBar(LevelProgress levelProgress) {
+    _progressImage->SetFillAmount(levelProgress.Progress());
+}
+
+void GameWindow::ResetProgressBar() {
+    _progressImage->SetFillAmount(0);
+}
+
+void GameWindow::UpdateLevelText() {
+    _currentLevelText->SetText("LEVEL " + std::to_string(Statistics::PlayerLevel()));
+}
+
+void GameWindow::ShowLevelText() {
+    _enemyCounterImage->transform().SetLocalScale(0.0f);
+    if (!_hideLevelTextRoutine.IsNone()) {
+        StopCoroutine(_hideLevelTextRoutine);
+        engine::tween::KillTweensOf(*_currentLevelTransform, false);
+    }
+    PopScale(*_currentLevelTransform, 1.0f, nullptr, this);
+}
+
+void GameWindow::HideLevelTextAfterDelay() {
+    _hideLevelTextRoutine = StartCoroutine(HideLevelText());
+}
+
+engine::Routine GameWindow::HideLevelText() {
+    co_await *_hideLevelTextIntervalWfs;
+    PopScale(
+        *_currentLevelTransform, 0.0f, [](GameWindow& w) { w.ShowCounter(); }, this);
+}
+
+void GameWindow::ShowCounter() {
+    PopScale(_enemyCounterImage->transform(), 1.0f, nullptr, this);
+}
+
+void GameWindow::HideButton() {
+    _playButton->ActiveButton(false);
+    _upgradeTowerPowerButton->ActiveButton(false);
+    _upgradeMoneyButton->ActiveButton(false);
+}
+
+void GameWindow::HideUpgradeButton() {
+    _isHide = true;
+    _upgradeTowerPowerButton->ActiveButton(false);
+    _upgradeMoneyButton->ActiveButton(false);
+}
+
+void GameWindow::ChangeStateUpgrade(const std::string& upgradeType, bool isActive) {
+    const std::string& sprite = isActive ? _upgradeImageOn : _upgradeImageOff;
+    if (upgradeType == "power")
+        _powerUpgradeImage->SetSprite(sprite);
+    if (upgradeType == "money")
+        _moneyUpgradeImage->SetSprite(sprite);
+}
+
+}  // namespace UI

@@ -1,0 +1,66 @@
+#include "game/ui/my_button.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "game/ui/my_vibration.hpp"
+
+void MyButton::Awake() {
+    _image = gameObject().GetComponent<engine::Image>();
+    _button = gameObject().GetComponent<engine::Button>();
+    _interactable = true;
+    // Dispatches to the most derived ClickButton.
+    if (_button)
+        _clickToken = _button->onClick.Subscribe([this] { ClickButton(); });
+}
+
+void MyButton::OnDestroy() {
+    if (engine::Button* b = _button.Get())
+        b->onClick.Unsubscribe(_clickToken);
+}
+
+void MyButton::ClickButton() {
+    if (!_interactable)
+        return;
+    OnClick.Raise();
+    MyVibration::Haptic(MyHapticTypes::LightImpact);
+}
+
+void MyButton::Pop(float settle) {
+    engine::Transform& t = transform();
+    engine::Ref<MyButton> self = *this;
+    engine::Tween first = engine::tween::Scale(t, 1.25f, _scalerDuration);
+    first.OnComplete([self, settle] {
+        MyButton* b = self.Get();
+        if (!b)
+            return;
+        b->_scalerTween = engine::tween::Scale(b->transform(), settle, b->_scalerDuration);
+    });
+    _scalerTween = first;
+}
+
+void MyButton::Show(bool enable) {
+    _scalerTween.Kill(false);
+    Pop(enable ? 1.0f : 0.0f);
+}
+
+void MyButton::ActiveButton(bool isActive) {
+    if (isActive) {
+        _button->SetEnabled(true);
+        Pop(1.0f);
+        return;
+    }
+    if (transform().localScale().x <= 0)
+        return;
+    _button->SetEnabled(false);
+    Pop(0.0f);
+}
+
+void MyButton::SetInteractable(bool value) {
+    if (!_image)
+        _image = gameObject().GetComponent<engine::Image>();
+    _interactable = value;
+    if (engine::Image* image = _image.Get())
+        image->SetColor(value ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1));
+}

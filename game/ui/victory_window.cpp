@@ -1,0 +1,23 @@
+#include "game/ui/victory_window.hpp"
+
+#include <string>
+
+#include "engine/ui/text.hpp"
+#include "game/flow/statistics.hpp"
+#include "game/ui/my_button.hpp"
+
+namespace UI {
+
+void VictoryWindow::Enable(bool value, float delay, float duration) {
+    CanvasBasedWindow::Enable(value, delay, duration);
+    _continueButton->Show(value);
+    if (enabled())
+        UpdateLevelText();
+}
+
+void VictoryWindow::UpdateLevelText() {
+    _completedLevelNumberText->SetText("LEVEL " + std::to_string(Statistics::PlayerLevel() - 1) +
+                                       " COMPLETED");
+}
+
+}  // namespace UI

@@ -1,0 +1,23 @@
+#pragma once
+// Shown when a level is won: "LEVEL {0} COMPLETED" and a continue button.
+#include "engine/core/ref.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/ui/canvas_based_window.hpp"
+#include "game/ui/my_button.hpp"
+
+namespace UI {
+
+class VictoryWindow : public CanvasBasedWindow {
+  public:
+    engine::Ref<MyButton> _continueButton;
+    engine::Ref<engine::Text> _completedLevelNumberText;
+
+    MyButton& ContinueButton() const { return *_continueButton; }
+    void Enable(bool value, float delay, float duration) override;
+
+  private:
+    void UpdateLevelText();
+};
+
+}  // namespace UI

@@ -1,0 +1,86 @@
+// The window loop itself, run on the dummy video driver so it needs no display: wall-clock
+// frames, events reaching the engine, and the ways the loop ends.
+#include "app/sdl/sdl_window.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/world.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/render/camera.hpp"
+#include "scoped_env.hpp"
+
+namespace bb::sdl {
+namespace {
+
+class SdlWindowTest : public ::testing::Test {
+  protected:
+    SdlWindowTest() {
+        world.CreateObject("camera").AddComponent<engine::Camera>();
+        world.application().SetTargetFrameRate(1000);  // keep the paced loop quick
+    }
+
+    // A window with no display and no GPU: the renderer falls back to software.
+    testing::ScopedEnv driver_{"SDL_VIDEODRIVER", "dummy"};
+    engine::World world;
+};
+
+TEST_F(SdlWindowTest, TicksOnMeasuredTimeAndFeedsEventsToTheEngine) {
+    WindowOptions options;
+    options.frames = 4;
+    auto& input = world.Use<engine::InputSystem>();
+    std::optional<engine::TouchPhase> seen;
+    float longest = 0;
+    const int rc = RunWindow(world, options, [&] {
+        const float dt = world.time().deltaTime();
+        EXPECT_GT(dt, 0.0f);
+        longest = std::max(longest, dt);
+        if (world.time().frameCount() == 1) {
+            SDL_Event press{};
+            press.type = SDL_MOUSEBUTTONDOWN;
+            press.button.button = SDL_BUTTON_LEFT;
+            press.button.x = 270;
+            press.button.y = 960;  // the bottom edge of the game
+            SDL_PushEvent(&press);
+        }
+        if (world.time().frameCount() == 2 && input.touchCount() == 1) {
+            seen = input.GetTouch(0).phase;
+            EXPECT_NEAR(input.GetTouch(0).position.x, 270, 0.5f);
+            EXPECT_NEAR(input.GetTouch(0).position.y, 0, 0.5f);
+        }
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(world.time().frameCount(), 4);
+    EXPECT_LE(longest, 0.1f);
+    EXPECT_EQ(seen, engine::TouchPhase::Began);
+    EXPECT_EQ(world.screen().width(), 540);
+    EXPECT_EQ(world.screen().height(), 960);
+}
+
+TEST_F(SdlWindowTest, ClosingTheWindowOrQuittingEndsTheLoop) {
+    WindowOptions options;  // no frame limit: only these can end it
+    EXPECT_EQ(RunWindow(world, options,
+                        [&] {
+                            if (world.time().frameCount() == 2) {
+                                SDL_Event quit{};
+                                quit.type = SDL_QUIT;
+                                SDL_PushEvent(&quit);
+                            }
+                        }),
+              0);
+    EXPECT_EQ(world.time().frameCount(), 2);
+
+    EXPECT_EQ(RunWindow(world, options,
+                        [&] {
+                            if (world.time().frameCount() == 5)
+                                world.application().Quit();
+                        }),
+              0);
+    EXPECT_EQ(world.time().frameCount(), 5);
+}
+
+}  // namespace
+}  // namespace bb::sdl

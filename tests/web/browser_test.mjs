@@ -1,0 +1,156 @@
+// The built page in a real (headless) browser, as a phone would show it: it starts, keeps
+// running frames, draws a sharp portrait picture with bars around it, hears touches in the
+// engine's screen space, and stops the clocks (and saves) while hidden.
+//   node --test tests/web/      (after scripts/web_build.sh; BB_WEB_PAGE_DIR overrides the folder)
+import assert from 'node:assert/strict';
+import {existsSync, mkdirSync, writeFileSync} from 'node:fs';
+import {dirname, join, resolve} from 'node:path';
+import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+import {serveFolder} from '../../app/web/serve.mjs';
+import {launchBrowser} from './browser.mjs';
+import {colourSpread, decodePng} from './png.mjs';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const pageDir = resolve(process.env.BB_WEB_PAGE_DIR ?? join(repo, 'build/web/app/web'));
+const artifacts = join(repo, 'build/web-tests/browser');
+// A common phone: 390 x 844 CSS pixels at 3 device pixels each.
+const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true,
+  hasTouch: true};
+const LETTERBOX = [16, 17, 20];
+
+let server, url, browser;
+
+before(async () => {
+  assert.ok(existsSync(join(pageDir, 'block-bastion.html')),
+      `no page in ${pageDir}: build it with scripts/web_build.sh`);
+  ({server, url} = await serveFolder(pageDir, 0));
+  browser = await launchBrowser(PHONE);
+  mkdirSync(artifacts, {recursive: true});
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// Opens the game in a new tab and waits until it has run some frames. Page errors and console
+// errors are collected in page.problems; every test checks it is still empty at the end.
+async function openGame() {
+  const page = await browser.context.newPage();
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') page.problems.push(message.text());
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.__bb.status !== 'loading' && window.__bb.frames > 10);
+  assert.equal(await page.evaluate(() => window.__bb.status), 'running',
+      `page failed: ${await page.evaluate(() => window.__bb.errors.join('; '))}`);
+  return page;
+}
+
+const state = (page) => page.evaluate(() => structuredClone(window.__bb));
+
+// The labels drawn in the latest frame, in draw order.
+const labels = async (page) => (await state(page)).texts;
+
+// Taps the point of the game's screen space (device pixels, origin bottom-left of the game's
+// viewport, y up) the way a finger would.
+async function tapScreen(page, x, y) {
+  const {viewport} = await state(page);
+  const ratio = PHONE.deviceScaleFactor;
+  await page.touchscreen.tap((viewport.x + x) / ratio, (viewport.y + viewport.height - y) / ratio);
+}
+
+async function framesAdvance(page) {
+  const start = (await state(page)).frames;
+  await page.waitForFunction((n) => window.__bb.frames > n + 5, start, {timeout: 5000});
+}
+
+test('draws a sharp 9:16 picture centred between bars, frame after frame', async () => {
+  const page = await openGame();
+  await framesAdvance(page);
+  const s = await state(page);
+  const canvasSize = {width: PHONE.viewport.width * PHONE.deviceScaleFactor,
+    height: PHONE.viewport.height * PHONE.deviceScaleFactor};
+  assert.deepEqual(s.canvas, canvasSize, 'one canvas pixel per device pixel');
+  assert.equal(s.viewport.width, canvasSize.width);
+  assert.ok(Math.abs(s.viewport.height - (s.viewport.width * 16) / 9) <= 1, 'portrait 9:16');
+  assert.equal(s.viewport.y, (canvasSize.height - s.viewport.height) / 2, 'centred');
+  assert.ok(s.uiItems > 0, 'the frame has something to draw');
+
+  const png = await page.screenshot();
+  writeFileSync(join(artifacts, 'phone.png'), png);
+  const image = decodePng(png);
+  assert.equal(image.width, canvasSize.width);
+  const game = colourSpread(image, s.viewport);
+  assert.ok(game.colours > 2 && game.others > game.total * 0.01,
+      `the game's area looks blank: ${JSON.stringify(game)}`);
+  const bar = colourSpread(image, {x: 0, y: 0, width: image.width, height: s.viewport.y});
+  assert.equal(bar.colours, 1, 'the bar is one flat colour');
+  assert.deepEqual([bar.dominant >> 16, (bar.dominant >> 8) & 0xff, bar.dominant & 0xff],
+      LETTERBOX);
+  assert.deepEqual(page.problems, []);
+});
+
+test('turned sideways, the picture refits with bars at the sides', async () => {
+  const page = await openGame();
+  await page.setViewportSize({width: PHONE.viewport.height, height: PHONE.viewport.width});
+  await page.waitForFunction(() => window.__bb.viewport.height === window.__bb.canvas.height &&
+      window.__bb.canvas.width > window.__bb.canvas.height);
+  await framesAdvance(page);
+  const {canvas, viewport} = await state(page);
+  assert.equal(canvas.width, PHONE.viewport.height * PHONE.deviceScaleFactor);
+  assert.ok(Math.abs(viewport.width - (viewport.height * 9) / 16) <= 1);
+  assert.ok(Math.abs(viewport.x - (canvas.width - viewport.width) / 2) <= 1);
+  assert.deepEqual(page.problems, []);
+});
+
+test('shows the game title', async () => {
+  const page = await openGame();
+  assert.ok((await labels(page)).includes('Block Bastion'), `labels: ${await labels(page)}`);
+  assert.deepEqual(page.problems, []);
+});
+
+test('touches reach the game in its screen space with finger ids', async () => {
+  const page = await openGame();
+  const {viewport} = await state(page);
+  for (const [x, y] of [[viewport.width / 2, viewport.height / 2], [90, viewport.height - 60]]) {
+    const before = (await state(page)).pointerEvents ?? 0;
+    await tapScreen(page, x, y);
+    await page.waitForFunction((n) => window.__bb.pointerEvents >= n + 2, before);
+    const {lastPointer} = await state(page);
+    assert.equal(lastPointer.kind, 'touch');
+    assert.equal(lastPointer.action, 'up');
+    assert.equal(lastPointer.finger, 0);
+    // CSS pixels are whole numbers, so a tap lands within one of them.
+    assert.ok(Math.abs(lastPointer.x - x) <= PHONE.deviceScaleFactor, `x ${lastPointer.x} ~ ${x}`);
+    assert.ok(Math.abs(lastPointer.y - y) <= PHONE.deviceScaleFactor, `y ${lastPointer.y} ~ ${y}`);
+  }
+  assert.equal(await page.evaluate(() => document.scrollingElement.scrollTop), 0);
+
+  await page.mouse.click(10, 10);
+  await page.waitForFunction(() => window.__bb.lastPointer.kind === 'mouse' &&
+      window.__bb.lastPointer.action === 'up');
+  assert.equal((await state(page)).lastPointer.finger, 0, 'the primary button');
+  assert.deepEqual(page.problems, []);
+});
+
+test('a hidden page stops the clocks and saves; shown again it goes on', async () => {
+  const page = await openGame();
+  const savesBefore = (await state(page)).saves;
+  await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  const hidden = await state(page);
+  assert.equal(hidden.paused, true);
+  assert.equal(hidden.saves, savesBefore + 1);
+  // Real time passes in the browser; the game must not see any of it.
+  await page.waitForTimeout(300);
+  assert.equal((await state(page)).frames, hidden.frames);
+
+  await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pageshow')));
+  assert.equal((await state(page)).paused, false);
+  await framesAdvance(page);
+  assert.deepEqual(page.problems, []);
+});
