@@ -21,6 +21,11 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_
 # every file that writes a coroutine; engine/routines/coroutine.hpp already picks the right one.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
+# Bad content is reported by exception (file, field, expectation); emscripten ignores exceptions
+# unless asked, which would turn that message into an abort.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
 # Test sources that need real processes (fork/spawn/kill) and so cannot run as WebAssembly.
 # Paths are relative to tests/.
 set(BB_WEB_EXCLUDED_TEST_SOURCES
@@ -58,8 +63,9 @@ endfunction()
 
 # A test executable that runs under Node.js (`node --no-experimental-fetch x.js`).
 function(bb_web_node_executable target)
+  # NODERAWFS: the tests read the repo's content folder and make scratch folders on disk.
   target_link_options(${target} PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
-                      -sEXIT_RUNTIME=1)
+                      -sEXIT_RUNTIME=1 -sNODERAWFS=1)
 endfunction()
 
 # Node 20's built-in fetch makes emscripten's loader try to fetch the .wasm over the network

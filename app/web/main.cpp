@@ -3,26 +3,38 @@
 #include <optional>
 #include <string>
 
-#include "app/web/boot_screen.hpp"
 #include "app/web/web_front_end.hpp"
 #include "app/web/web_haptics.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/services/haptics_system.hpp"
 #include "engine/storage/data_dir.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/storage/prefs_store.hpp"
 #include "game/app_info.hpp"
+#include "game/content/content_error.hpp"
+#include "game/content/game_content.hpp"
+#include "game/scenes/game_scenes.hpp"
 
 int main() {
+    static game::GameContent content;
+    try {
+        // Packaged into the page at build time.
+        content = game::LoadGameContent("/content");
+    } catch (const game::ContentError& e) {
+        engine::Log::Error(std::string("bad content: ") + e.what());
+        return 2;
+    }
     static engine::World world;
     static engine::PrefsStore store(engine::ResolveDataDir(std::nullopt));
     engine::Prefs::Bind(&store);
     static bb::web::WebHaptics haptics;
     world.Use<engine::HapticsSystem>().SetBackend(&haptics);
     engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion + " (web)");
+    game::StartGame(world, content);
 
-    static bb::web::WebFrontEnd frontEnd(world, world.Use<bb::web::BootScreen>().renderList());
+    static bb::web::WebFrontEnd frontEnd(world, world.Use<engine::RenderSystem>().list());
     frontEnd.Run();
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "engine/storage/file_io.hpp"
+#include "engine/storage/file_io_posix.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,8 +7,7 @@
 #include <cstring>
 #include <ctime>
 
-#ifndef __EMSCRIPTEN__
-namespace engine {
+namespace engine::posix {
 namespace {
 
 std::string Describe(std::string_view what, const std::filesystem::path& path, int error) {
@@ -125,6 +124,4 @@ MoveAsideResult MoveFileAside(const std::filesystem::path& path) {
     return {aside, std::nullopt};
 }
 
-}  // namespace engine
-
-#endif  // __EMSCRIPTEN__
+}  // namespace engine::posix

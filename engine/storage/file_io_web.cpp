@@ -1,17 +1,21 @@
 // Browser bodies of the file operations: saved files live in the page's localStorage, written
 // synchronously, so a save survives a reload or a closed tab at once. Files that were never
-// saved (the content packaged with the page) are read from the in-memory file system.
+// saved (the content packaged with the page) are read from the in-memory file system, and
+// where there is no localStorage (tests under Node) everything goes to the file system.
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/storage/file_io.hpp"
+#include "engine/storage/file_io_posix.hpp"
 
 namespace {
 
 // clang-format off
+EM_JS(int, bb_storage_available, (), {
+    try { return typeof window !== 'undefined' && !!window.localStorage; } catch (e) { return 0; }
+});
 EM_JS(char*, bb_storage_get, (const char* key), {
     try {
         var value = window.localStorage.getItem(UTF8ToString(key));
@@ -50,6 +54,8 @@ bool Stored(const std::string& key, std::string& out) {
 namespace engine {
 
 FileReadResult ReadFileBytes(const std::filesystem::path& path) {
+    if (!bb_storage_available())
+        return posix::ReadFileBytes(path);
     FileReadResult result;
     if (Stored(Key(path), result.bytes)) {
         result.status = FileReadResult::Status::Ok;
@@ -72,6 +78,8 @@ FileReadResult ReadFileBytes(const std::filesystem::path& path) {
 
 std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
                                             std::string_view bytes) {
+    if (!bb_storage_available())
+        return posix::WriteFileDurably(path, bytes);
     if (bytes.find('\0') != std::string_view::npos)
         return "cannot store " + path.string() + ": the bytes hold a NUL";
     if (!bb_storage_set(Key(path).c_str(), std::string(bytes).c_str()))
@@ -80,6 +88,8 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
 }
 
 MoveAsideResult MoveFileAside(const std::filesystem::path& path) {
+    if (!bb_storage_available())
+        return posix::MoveFileAside(path);
     MoveAsideResult result;
     std::string bytes;
     if (!Stored(Key(path), bytes)) {

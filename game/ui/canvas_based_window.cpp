@@ -37,16 +37,20 @@ void CanvasBasedWindow::Enable(bool value, float delay, float duration) {
 }
 
 engine::Routine CanvasBasedWindow::DelayedShow(float delay, float duration) {
-    if (delay == _showDelay) {
-        co_await *_showDelayWPS;
-    } else {
-        co_await engine::WaitForSeconds(delay);
-    }
+    // One co_await on a chosen wait: the web compiler cannot split a coroutine that awaits in
+    // both branches of a condition.
+    std::optional<engine::WaitForSeconds> other;
+    const engine::WaitForSeconds& wait =
+        delay == _showDelay ? *_showDelayWPS : other.emplace(delay);
+    co_await wait;
     Apply(true, duration);
 }
 
 void CanvasBasedWindow::Apply(bool value, float duration) {
     _isShown = value;
+    // A fade-out that ended while this show waited for its delay switched the canvas off.
+    if (value)
+        _canvas->SetEnabled(true);
     engine::CanvasGroup& group = *_canvasGroup;
     float target = value ? 1.0f : 0.0f;
     if (duration > 0) {
@@ -76,12 +80,12 @@ void CanvasBasedWindow::EnableInteractable(bool enabled, float duration) {
 }
 
 engine::Routine CanvasBasedWindow::DelayedInteractable(bool enabled, float duration) {
-    if (duration == _fadeInDuration) {
-        co_await *_fadeInDurationWPS;
-    } else if (duration == _fadeOutDuration) {
-        co_await (_fadeOutDurationWPS ? *_fadeOutDurationWPS : *_fadeInDurationWPS);
-    } else {
-        co_await engine::WaitForSeconds(duration);
-    }
+    std::optional<engine::WaitForSeconds> other;
+    const engine::WaitForSeconds& wait =
+        duration == _fadeInDuration ? *_fadeInDurationWPS
+        : duration == _fadeOutDuration
+            ? (_fadeOutDurationWPS ? *_fadeOutDurationWPS : *_fadeInDurationWPS)
+            : other.emplace(duration);
+    co_await wait;
     EnableInteractable(enabled, 0);
 }

@@ -108,10 +108,60 @@ test('turned sideways, the picture refits with bars at the sides', async () => {
   assert.deepEqual(page.problems, []);
 });
 
-test('shows the game title', async () => {
+test('shows the game window at level 1: title, balance and play button', async () => {
   const page = await openGame();
-  assert.ok((await labels(page)).includes('Block Bastion'), `labels: ${await labels(page)}`);
+  await page.waitForFunction(() => window.__bb.texts.includes('PLAY'));
+  const texts = await labels(page);
+  for (const label of ['LEVEL 1', '50', 'PLAY']) assert.ok(texts.includes(label), `labels: ${texts}`);
+  writeFileSync(join(artifacts, 'level1.png'), await page.screenshot());
   assert.deepEqual(page.problems, []);
+});
+
+// Where the play button sits: its place on the 1080x1920 reference screen, in the game's own
+// screen space (origin bottom-left).
+async function playButtonCentre(page) {
+  const {viewport} = await state(page);
+  const [x, y] = [540, 1580 + 90];
+  return [(x / 1080) * viewport.width, ((1920 - y) / 1920) * viewport.height];
+}
+
+test('a finger on the play button presses it', async () => {
+  const page = await openGame();
+  // Let the window fade in and the button pop in: touches count only once it is shown.
+  await page.waitForTimeout(1500);
+  const before = (await state(page)).vibrations ?? 0;
+  const [x, y] = await playButtonCentre(page);
+  await tapScreen(page, x, y);
+  // Every accepted button press gives a light tap of the phone.
+  await page.waitForFunction((n) => window.__bb.vibrations > n, before, {timeout: 5000});
+  assert.deepEqual(page.problems, []);
+});
+
+const prefsKey = (page) => page.evaluate(() =>
+    Object.keys(localStorage).find((k) => k.endsWith('/prefs.json')));
+
+test('the saved store survives a reload and the first run is not repeated', async () => {
+  const first = await openGame();
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  const key = await prefsKey(first);
+  assert.ok(key, 'the store was saved in the browser');
+  const saved = JSON.parse(await first.evaluate((k) => localStorage.getItem(k), key));
+  assert.equal(saved.strings['0EverPlayed'], '0EverPlayed');
+  assert.equal(saved.ints.Balance, 50);
+  await first.close();
+
+  // Money earned before the reload: a second first run would reset it to 50.
+  const page = await browser.context.newPage();
+  await page.addInitScript((k) => {
+    const prefs = JSON.parse(localStorage.getItem(k));
+    prefs.ints.Balance = 777;
+    localStorage.setItem(k, JSON.stringify(prefs));
+  }, key);
+  await page.goto(url);
+  await page.waitForFunction(() => window.__bb.frames > 10 && window.__bb.texts.includes('777'));
+  const after = JSON.parse(await page.evaluate((k) => localStorage.getItem(k), key));
+  assert.equal(after.strings['0EverPlayed'], '0EverPlayed');
+  await page.close();
 });
 
 test('touches reach the game in its screen space with finger ids', async () => {

@@ -1,0 +1,19 @@
+// Native builds: the file operations are the POSIX ones.
+#ifndef __EMSCRIPTEN__
+#include "engine/storage/file_io_posix.hpp"
+
+namespace engine {
+
+FileReadResult ReadFileBytes(const std::filesystem::path& path) {
+    return posix::ReadFileBytes(path);
+}
+std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
+                                            std::string_view bytes) {
+    return posix::WriteFileDurably(path, bytes);
+}
+MoveAsideResult MoveFileAside(const std::filesystem::path& path) {
+    return posix::MoveFileAside(path);
+}
+
+}  // namespace engine
+#endif  // __EMSCRIPTEN__
