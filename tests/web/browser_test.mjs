@@ -113,6 +113,8 @@ test('shows the game window at level 1: title, balance and play button', async (
   await page.waitForFunction(() => window.__bb.texts.includes('PLAY'));
   const texts = await labels(page);
   for (const label of ['LEVEL 1', '50', 'PLAY']) assert.ok(texts.includes(label), `labels: ${texts}`);
+  // Once the window's fade and the buttons' pops are over: the picture for the docs.
+  await page.waitForTimeout(1500);
   writeFileSync(join(artifacts, 'level1.png'), await page.screenshot());
   assert.deepEqual(page.problems, []);
 });

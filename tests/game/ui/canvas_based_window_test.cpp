@@ -4,10 +4,9 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "game/ui/canvas_based_window.hpp"
+#include "support/run_seconds.hpp"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 struct WindowWorld {
     engine::World world;
@@ -30,10 +29,7 @@ struct WindowWorld {
         world.EndConstruction();
         window->OnEnabled.Subscribe([this](bool shown) { shownEvents += shown ? 1 : 0; });
     }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s / kFrame + 0.5); ++i)
-            world.Tick(kFrame);
-    }
+    void Seconds(double s) { test::RunSeconds(world, s); }
     bool CanvasOn() const { return window->_canvas->enabled(); }
     float Alpha() const { return window->_canvasGroup->alpha(); }
     bool Touchable() const {
@@ -90,7 +86,7 @@ TEST(CanvasBasedWindow, AShowWaitingForItsDelayWhenAFadeOutEndsStillAppears) {
     WindowWorld w(0.6f, 0.4f, 0.25f);
     w.window->Enable(true, 0, 0);
     w.window->Enable(false, -1, -1);
-    w.Seconds(1.0 / 60);
+    w.Seconds(1.0 / 60.0);
     w.window->Enable(true, -1, -1);
     w.Seconds(1.5);
     EXPECT_TRUE(w.CanvasOn());
