@@ -24,7 +24,11 @@ inline constexpr double kFrame = 1.0 / 60.0;
 
 class GameFixture : public ::testing::Test {
   protected:
-    GameFixture() : content(game::LoadGameContent(BB_CONTENT_DIR)) {}
+    // The game reports every level start and outcome at info level: keep test output readable.
+    GameFixture() : content(game::LoadGameContent(BB_CONTENT_DIR)) {
+        engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    }
+    ~GameFixture() override { engine::Log::SetMinimumLevel(engine::LogLevel::Info); }
 
     // Boots from the boot scene and runs until the first level has been reported loaded.
     void Boot() {
