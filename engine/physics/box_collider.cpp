@@ -1,0 +1,16 @@
+#include "engine/physics/box_collider.hpp"
+
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+
+namespace engine {
+
+ColliderShape BoxCollider::WorldShape() const {
+    Placement p = Place(gameObject().transform(), center);
+    Vec3 half = Scale(size, p.scale) * 0.5f;
+    return ColliderShape::Of(Obb::Oriented(
+        p.point, p.rotation, {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)}));
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// A box volume: `center` and `size` in the object's local units, turned and scaled with it.
+#include "engine/physics/collider.hpp"
+
+namespace engine {
+
+class BoxCollider final : public Collider {
+  public:
+    BoxCollider() = default;
+    BoxCollider(Vec3 center_, Vec3 size_) : center(center_), size(size_) {}
+
+    Vec3 center;
+    Vec3 size{1, 1, 1};
+
+    ColliderShape WorldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/physics/physics_system.hpp"
+
+#include <algorithm>
+
+#include "engine/core/game_object.hpp"
+#include "engine/physics/collider.hpp"
+
+namespace engine {
+
+Collider* PhysicsSystem::Listed(ObjectId id) {
+    auto* collider = static_cast<Collider*>(ObjectDB::Resolve(id));
+    return collider && collider->slot_ != Collider::kUnlisted ? collider : nullptr;
+}
+
+void PhysicsSystem::Add(Collider& collider) {
+    if (collider.slot_ != Collider::kUnlisted)
+        return;
+    collider.slot_ = static_cast<std::uint32_t>(colliders_.size());
+    colliders_.push_back(&collider);
+}
+
+void PhysicsSystem::Remove(Collider& collider) {
+    std::uint32_t slot = collider.slot_;
+    if (slot == Collider::kUnlisted)
+        return;
+    colliders_[slot] = colliders_.back();
+    colliders_[slot]->slot_ = slot;
+    colliders_.pop_back();
+    collider.slot_ = Collider::kUnlisted;
+    // Its pairs are over: if it comes back while still overlapping, they enter again.
+    std::uint32_t index = collider.Id().index;
+    std::erase_if(touching_, [index](std::uint64_t key) {
+        return static_cast<std::uint32_t>(key >> 32) == index ||
+               static_cast<std::uint32_t>(key) == index;
+    });
+}
+
+std::uint64_t PhysicsSystem::PairKey(ObjectId a, ObjectId b) {
+    // Listed colliders are alive, so their slot numbers alone tell them apart.
+    auto lo = std::min(a.index, b.index);
+    auto hi = std::max(a.index, b.index);
+    return (static_cast<std::uint64_t>(lo) << 32) | hi;
+}
+
+void PhysicsSystem::OnPhysics() {
+    Gather();
+    FindContacts();
+    CollectEntered();
+    for (std::size_t i = 0; i < entered_.size(); ++i)
+        Report(entered_[i]);
+}
+
+void PhysicsSystem::Gather() {
+    std::size_t n = colliders_.size();
+    shapes_.resize(n);
+    bounds_.resize(n);
+    triggers_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ColliderShape shape = colliders_[i]->WorldShape();
+        bounds_[i] = shape.Bounds();
+        shapes_[i] = shape;
+        triggers_[i] = colliders_[i]->isTrigger;
+    }
+}
+
+void PhysicsSystem::FindContacts() {
+    contacts_.clear();
+    auto consider = [this](std::uint32_t i, std::uint32_t j) {
+        const Collider& a = *colliders_[i];
+        const Collider& b = *colliders_[j];
+        if (&a.gameObject() == &b.gameObject() || !Overlaps(shapes_[i], shapes_[j]))
+            return;
+        // The trigger hears first; between two triggers the order is fixed by slot number.
+        bool aFirst = a.isTrigger != b.isTrigger ? a.isTrigger : a.Id().index < b.Id().index;
+        contacts_.push_back({PairKey(a.Id(), b.Id()), aFirst ? i : j, aFirst ? j : i});
+    };
+    broadPhase_.FindPairs(bounds_, triggers_, consider);
+    std::sort(contacts_.begin(), contacts_.end(),
+              [](const Contact& x, const Contact& y) { return x.key < y.key; });
+}
+
+void PhysicsSystem::CollectEntered() {
+    entered_.clear();
+    auto before = touching_.begin();
+    for (const Contact& c : contacts_) {
+        while (before != touching_.end() && *before < c.key)
+            ++before;
+        if (before == touching_.end() || *before != c.key)
+            entered_.push_back({colliders_[c.first]->Id(), colliders_[c.second]->Id()});
+    }
+    touching_.clear();
+    for (const Contact& c : contacts_)
+        touching_.push_back(c.key);
+}
+
+void PhysicsSystem::Report(const Entered& pair) {
+    if (Notify(pair.first, pair.second))
+        Notify(pair.second, pair.first);
+}
+
+// OnTriggerEnter(other) on every behaviour of self's object, disabled ones included, so a
+// handler can wake a sleeping behaviour. False once the pair has lost a side.
+bool PhysicsSystem::Notify(ObjectId self, ObjectId other) {
+    for (std::size_t i = 0;; ++i) {
+        Collider* me = Listed(self);
+        Collider* them = Listed(other);
+        if (!me || !them)
+            return false;
+        const auto& components = me->gameObject().components();
+        if (i >= components.size())
+            return true;
+        if (auto* behaviour = dynamic_cast<Behaviour*>(components[i].get()))
+            behaviour->OnTriggerEnter(*them);
+    }
+}
+
+template <class Visit>
+void PhysicsSystem::CastAgainst(const Ray& ray, float maxDistance, LayerMask mask,
+                                TriggerHits triggers, Visit&& visit) const {
+    Ray unit{ray.origin, ray.direction.Normalized()};
+    if (unit.direction == Vec3::Zero() || !(maxDistance >= 0))
+        return;
+    for (Collider* collider : colliders_) {
+        if (!mask.Contains(collider->layer()))
+            continue;
+        if (collider->isTrigger && triggers == TriggerHits::Ignore)
+            continue;
+        float distance = 0;
+        if (RayDistance(unit, collider->WorldShape(), distance) && distance <= maxDistance)
+            visit(*collider, unit.GetPoint(distance), distance);
+    }
+}
+
+bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, LayerMask mask, RaycastHit& hit,
+                            TriggerHits triggers) const {
+    bool found = false;
+    CastAgainst(ray, maxDistance, mask, triggers, [&](Collider& c, Vec3 point, float distance) {
+        if (!found || distance < hit.distance) {
+            hit = {Ref<Collider>(c), point, distance};
+            found = true;
+        }
+    });
+    return found;
+}
+
+int PhysicsSystem::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                              std::vector<RaycastHit>& hits, TriggerHits triggers) const {
+    hits.clear();
+    CastAgainst(ray, maxDistance, mask, triggers, [&](Collider& c, Vec3 point, float distance) {
+        hits.push_back({Ref<Collider>(c), point, distance});
+    });
+    // Equal distances keep a fixed order (by object slot), so seeded runs repeat exactly.
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance
+                                        : a.collider.Id().index < b.collider.Id().index;
+    });
+    return static_cast<int>(hits.size());
+}
+
+}  // namespace engine

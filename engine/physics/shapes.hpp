@@ -1,0 +1,88 @@
+#pragma once
+// World-space collision shapes and the exact tests between them: oriented boxes, spheres and
+// the axis-aligned bounds the broad phase sorts. Touching counts as overlapping everywhere, so
+// an enemy that stops flush against a tower is still in contact with it.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+struct Aabb {
+    Vec3 min;
+    Vec3 max;
+};
+
+constexpr bool Overlaps(const Aabb& a, const Aabb& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+// An oriented box: `axes` are orthonormal, `halfExtents` are non-negative.
+struct Obb {
+    Vec3 center;
+    Vec3 axes[3] = {Vec3::Right(), Vec3::Up(), Vec3::Forward()};
+    Vec3 halfExtents;
+
+    // The box turned by `rotation` (unit length).
+    static Obb Oriented(Vec3 center, Quat rotation, Vec3 halfExtents);
+};
+
+struct Sphere {
+    Vec3 center;
+    float radius = 0;
+};
+
+// A collider as it stands in the world: one of the two shapes, told apart by `kind`.
+struct ColliderShape {
+    enum class Kind : std::uint8_t { Box, Sphere };
+    Kind kind = Kind::Box;
+    Obb box;
+    Sphere sphere;
+
+    static ColliderShape Of(const Obb& box) { return {Kind::Box, box, {}}; }
+    static ColliderShape Of(const Sphere& sphere) { return {Kind::Sphere, {}, sphere}; }
+    Aabb Bounds() const;
+};
+
+// Both run for every collider in every step, so they live here to be inlined.
+inline Obb Obb::Oriented(Vec3 center, Quat q, Vec3 halfExtents) {
+    // The columns of the rotation matrix, cheaper than turning three unit vectors.
+    float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    return {center,
+            {{1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)},
+             {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)},
+             {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)}},
+            halfExtents};
+}
+
+inline Aabb ColliderShape::Bounds() const {
+    if (kind == Kind::Sphere) {
+        Vec3 r{sphere.radius, sphere.radius, sphere.radius};
+        return {sphere.center - r, sphere.center + r};
+    }
+    const Vec3* a = box.axes;
+    Vec3 h = box.halfExtents;
+    Vec3 reach{
+        std::fabs(a[0].x) * h.x + std::fabs(a[1].x) * h.y + std::fabs(a[2].x) * h.z,
+        std::fabs(a[0].y) * h.x + std::fabs(a[1].y) * h.y + std::fabs(a[2].y) * h.z,
+        std::fabs(a[0].z) * h.x + std::fabs(a[1].z) * h.y + std::fabs(a[2].z) * h.z,
+    };
+    return {box.center - reach, box.center + reach};
+}
+
+bool Overlaps(const Obb& a, const Obb& b);
+bool Overlaps(const Sphere& a, const Sphere& b);
+bool Overlaps(const Sphere& sphere, const Obb& box);
+bool Overlaps(const ColliderShape& a, const ColliderShape& b);
+
+// Distance along the ray (unit direction) to where it enters the shape: 0 when the ray starts
+// inside, false when it misses or the shape lies behind it.
+bool RayDistance(const Ray& ray, const Obb& box, float& distance);
+bool RayDistance(const Ray& ray, const Sphere& sphere, float& distance);
+bool RayDistance(const Ray& ray, const ColliderShape& shape, float& distance);
+
+}  // namespace engine
