@@ -148,6 +148,14 @@ int RunWindow(engine::World& world, const WindowOptions& options,
 }
 
 bool HasDisplay() {
+#if defined(__linux__)
+    // On Linux a display needs one of these; without them, probing only prints driver noise.
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const char* forced = SDL_getenv("SDL_VIDEODRIVER");
+    if ((!x11 || !*x11) && (!wayland || !*wayland) && (!forced || !*forced))
+        return false;
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     // With no display answering, video falls back to drivers that draw nowhere: no display.
