@@ -57,20 +57,21 @@ mergeInto(LibraryManager.library, {
       ctx.fill();
     },
 
-    // Sprites have no images on the page yet: an image item shows as its colour, cut to its fill.
+    // Sprites have no images on the page yet: an image item shows as its colour. Rects and images
+    // are cut to their fill (progress bars are plain colour).
     drawUi: function(ctx, f, i, text) {
       var shape = f[i], x = f[i + 1], y = f[i + 2], w = f[i + 3], h = f[i + 4];
       ctx.fillStyle = BBPage.color(f, i + 5);
       if (shape === 2) {
         var align = BBPage.ALIGNS[f[i + 12]] || 'center';
-        ctx.font = Math.max(1, f[i + 11]) + 'px sans-serif';
+        ctx.font = 'bold ' + Math.max(1, f[i + 11]) + 'px sans-serif';
         ctx.textAlign = align;
         ctx.textBaseline = 'middle';
         var tx = align === 'left' ? x : align === 'right' ? x + w : x + w / 2;
         ctx.fillText(text, tx, y + h / 2);
         return;
       }
-      var fill = shape === 1 ? f[i + 10] : 1;
+      var fill = f[i + 10];
       if (fill <= 0) return;
       ctx.save();
       if (fill < 1) {

@@ -115,7 +115,17 @@ test('shows the game window at level 1: title, balance and play button', async (
   for (const label of ['LEVEL 1', '50', 'PLAY']) assert.ok(texts.includes(label), `labels: ${texts}`);
   // Once the window's fade and the buttons' pops are over: the picture for the docs.
   await page.waitForTimeout(1500);
-  writeFileSync(join(artifacts, 'level1.png'), await page.screenshot());
+  const png = await page.screenshot();
+  writeFileSync(join(artifacts, 'level1.png'), png);
+  // The progress bar is empty at the start of a level: its middle shows the bar's back, not the
+  // yellow fill (the reference place of the bar: x 190..890, y 430..466 of 1080x1920).
+  const {viewport} = await state(page);
+  const image = decodePng(png);
+  const bar = {x: Math.round(viewport.x + (520 / 1080) * viewport.width),
+    y: Math.round(viewport.y + (440 / 1920) * viewport.height), width: 40, height: 8};
+  const {dominant} = colourSpread(image, bar);
+  const [r, g, b] = [dominant >> 16, (dominant >> 8) & 0xff, dominant & 0xff];
+  assert.ok(!(r > 200 && g > 160 && b < 120), `an empty bar looks filled: rgb(${r}, ${g}, ${b})`);
   assert.deepEqual(page.problems, []);
 });
 
