@@ -63,8 +63,6 @@ class World {
 
     template <class T>
     T* FindFirstObjectOfType(bool includeInactive = false) const;
-    template <class T>
-    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
     // Calls f(T&) for every T on an active object of the open scenes, in hierarchy order.
     template <class T, class F>
     void ForEachComponent(F&& f) const;
@@ -142,14 +140,6 @@ T* World::FindFirstObjectOfType(bool includeInactive) const {
         }
     });
     return found;
-}
-
-template <class T>
-void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
-    scenes_.ForEachScene([&](const Scene& scene) {
-        for (GameObject* root : scene.rootObjects())
-            root->GetComponentsInChildren<T>(out, includeInactive);
-    });
 }
 
 template <class T, class F>

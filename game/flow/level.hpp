@@ -51,7 +51,6 @@ class Level : public engine::Behaviour {
 
     void Start() override;
 
-    int CountEnemiesOnLevel() const { return _countEnemiesOnLevel; }
     int NumberPlayedLevels() const { return _numberPlayedLevels; }
 
   private:
