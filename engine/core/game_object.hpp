@@ -46,10 +46,6 @@ class GameObject final : public Object {
     T* GetComponent() const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   private:
@@ -111,25 +107,6 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     for (Transform* child : transform_.children())
         if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive))
             return t;
-    return nullptr;
-}
-
-template <class T>
-void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_)
-        return;
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()))
-            out.push_back(t);
-    for (Transform* child : transform_.children())
-        child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
-}
-
-template <class T>
-T* GameObject::GetComponentInParent() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (T* found = t->gameObject().GetComponent<T>())
-            return found;
     return nullptr;
 }
 
