@@ -1,23 +1,39 @@
 #include "engine/render/camera.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/world.hpp"
 
 namespace engine {
 
+namespace {
+
+// The world's enabled cameras in the order they were enabled: the render list asks for the main
+// camera every frame, so it is a lookup, not a search of the scene.
+class CameraList : public WorldSystem {
+  public:
+    using WorldSystem::WorldSystem;
+    std::vector<ObjectId> enabled;
+};
+
+}  // namespace
+
 Camera* Camera::main(const World& world) {
-    // Usual case: the first camera found is enabled.
-    Camera* first = world.FindFirstObjectOfType<Camera>();
-    if (!first || first->isActiveAndEnabled())
-        return first;
-    // Rare: walk on to the first enabled one, without collecting them.
-    Camera* found = nullptr;
-    world.ForEachComponent<Camera>([&](Camera& c) {
-        if (!found && c.isActiveAndEnabled())
-            found = &c;
-    });
-    return found;
+    const CameraList* list = world.TryGet<CameraList>();
+    if (!list || list->enabled.empty())
+        return nullptr;
+    return static_cast<Camera*>(ObjectDB::Resolve(list->enabled.front()));
+}
+
+void Camera::OnEnable() {
+    world().Use<CameraList>().enabled.push_back(Id());
+}
+
+void Camera::OnDisable() {
+    auto& ids = world().Use<CameraList>().enabled;
+    ids.erase(std::remove(ids.begin(), ids.end(), Id()), ids.end());
 }
 
 float Camera::Aspect() const {

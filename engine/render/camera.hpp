@@ -17,8 +17,11 @@ class Camera : public Behaviour {
     float orthographicSize = 5.0f;  // half the view height in world units
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
 
-    // The first enabled camera on an active object in the open scenes, or nullptr.
+    // The enabled camera on an active object that was enabled first, or nullptr.
     static Camera* main(const World& world);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // x, y in pixels (bottom-left origin); z is the depth along the camera's forward axis.
     Vec3 WorldToScreenPoint(Vec3 world) const;
