@@ -1,0 +1,35 @@
+// A frame of the real game at level 1, windows shown, waiting for play: the game's own steady
+// state must not allocate either.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/world.hpp"
+#include "engine/storage/prefs.hpp"
+#include "game/content/game_content.hpp"
+#include "game/scenes/game_scenes.hpp"
+#include "support/counting_allocator.hpp"
+
+namespace {
+
+void BM_GameFrame(benchmark::State& state) {
+    engine::PrefsStore store;  // memory only: a benchmark leaves no saved data behind
+    engine::ScopedPrefsBinding binding(store);
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
+    engine::World world;
+    game::StartGame(world, content);
+    for (int i = 0; i < 300; ++i)
+        world.Tick(1.0 / 60.0);  // every fade and pop is over
+
+    std::uint64_t frames = 0;
+    std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        world.Tick(1.0 / 60.0);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) /
+                                         static_cast<double>(frames ? frames : 1);
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+}
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
