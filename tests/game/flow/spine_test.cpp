@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/fx/particle_effect.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -96,6 +97,9 @@ TEST_F(Spine, VictoryAdvancesTheCountersShowsTheTitleAndContinueLoadsAtOnce) {
     Settle();
     EXPECT_TRUE(Shown(ui().VictoryWindow()));
     EXPECT_EQ(ui().VictoryWindow()._completedLevelNumberText->text(), "LEVEL 1 COMPLETED");
+    engine::ParticleEffect* fireworks = world.FindFirstObjectOfType<engine::ParticleEffect>(true);
+    ASSERT_NE(fireworks, nullptr);
+    EXPECT_TRUE(fireworks->gameObject().activeSelf()) << "fireworks with the victory window";
 
     engine::Ref<Level> won = level();
     // Continue: no interstitial is loaded, so the next level is created in the click's frame.
@@ -114,6 +118,8 @@ TEST_F(Spine, VictoryAdvancesTheCountersShowsTheTitleAndContinueLoadsAtOnce) {
     Settle();
     EXPECT_EQ(gameWindow()._currentLevelText->text(), "LEVEL 2");
     EXPECT_TRUE(Hidden(ui().VictoryWindow()));
+    EXPECT_FALSE(fireworks->gameObject().activeSelf()) << "stopped when the next level loads";
+    EXPECT_FALSE(fireworks->isPlaying());
 }
 
 TEST_F(Spine, DefeatLeavesTheCountersAndRestartReplaysTheLevel) {
