@@ -61,6 +61,7 @@ void BroadPhase::Sort(std::span<const Aabb> bounds, std::span<const std::uint8_t
     for (std::uint32_t i = 0; i < n; ++i)
         keys_[i] = {KeyOf(On(bounds[i].min, axis)), i};
     // Two stable counting passes, low byte then high byte; both counts come from one read.
+    // (Boxes jump about too much between steps for last step's order to help.)
     std::array<std::array<std::uint32_t, 256>, 2> counts{};
     for (const Key& k : keys_) {
         ++counts[0][k.key & 0xFFu];
@@ -77,33 +78,45 @@ void BroadPhase::Sort(std::span<const Aabb> bounds, std::span<const std::uint8_t
         std::swap(keys_, spare_);
     }
 
+    // The lists stay sized for the worst case and are written through plain pointers, with
+    // their used lengths kept apart: cheaper than growing them one entry at a time.
     int axis1 = (axis + 1) % 3, axis2 = (axis + 2) % 3;
-    sweep_.resize(n);
-    markedSweep_.clear();
-    markedAt_.clear();
-    plainSweep_.clear();
-    plainNext_.clear();
+    if (sweep_.size() != n) {
+        sweep_.resize(n);
+        markedSweep_.resize(n);
+        markedAt_.resize(n);
+        plainSweep_.resize(n);
+        plainNext_.resize(n);
+    }
+    Interval* all = sweep_.data();
+    Interval* marks = markedSweep_.data();
+    Interval* plains = plainSweep_.data();
+    std::uint32_t* markedAt = markedAt_.data();
+    std::uint32_t* plainNext = plainNext_.data();
+    std::uint32_t m = 0, p = 0;
     for (std::uint32_t s = 0; s < n; ++s) {
-        std::uint32_t i = keys_[s].index;
+        const std::uint32_t i = keys_[s].index;
         const Aabb& b = bounds[i];
-        Interval& v = sweep_[s];
-        v = {On(b.min, axis),
-             On(b.max, axis),
-             On(b.min, axis1),
-             On(b.max, axis1),
-             On(b.min, axis2),
-             On(b.max, axis2),
-             i,
-             keys_[s].key,
-             KeyOf(On(b.max, axis))};
+        const Interval v{On(b.min, axis),
+                         On(b.max, axis),
+                         On(b.min, axis1),
+                         On(b.max, axis1),
+                         On(b.min, axis2),
+                         On(b.max, axis2),
+                         i,
+                         keys_[s].key,
+                         KeyOf(On(b.max, axis))};
+        all[s] = v;
         if (marked[i]) {
-            markedSweep_.push_back(v);
-            markedAt_.push_back(s);
+            marks[m] = v;
+            markedAt[m++] = s;
         } else {
-            plainSweep_.push_back(v);
-            plainNext_.push_back(static_cast<std::uint32_t>(markedSweep_.size()));
+            plains[p] = v;
+            plainNext[p++] = m;
         }
     }
+    markedCount_ = m;
+    plainCount_ = p;
 }
 
 }  // namespace engine

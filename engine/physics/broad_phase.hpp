@@ -50,6 +50,7 @@ class BroadPhase {
     std::vector<std::uint32_t> markedAt_;   // ...with their positions in sweep_
     std::vector<Interval> plainSweep_;      // the others, in sweep order...
     std::vector<std::uint32_t> plainNext_;  // ...with the first later entry of markedSweep_
+    std::uint32_t markedCount_ = 0, plainCount_ = 0;  // entries of the two lists in use
     std::uint16_t KeyOf(float value) const;
 };
 
@@ -72,7 +73,7 @@ void BroadPhase::FindPairs(std::span<const Aabb> bounds, std::span<const std::ui
     };
     const Interval* all = sweep_.data();
     const Interval* marks = markedSweep_.data();
-    auto m = static_cast<std::uint32_t>(markedSweep_.size());
+    const std::uint32_t m = markedCount_;
     for (std::uint32_t k = 0; k < m; ++k) {
         const Interval a = marks[k];
         for (std::uint32_t t = markedAt_[k] + 1; t < n && all[t].firstKey <= a.lastKey; ++t)
@@ -80,7 +81,7 @@ void BroadPhase::FindPairs(std::span<const Aabb> bounds, std::span<const std::ui
                 emit(a.index, all[t].index);
     }
     // A plain box only pairs with marked ones.
-    for (std::size_t k = 0; k < plainSweep_.size(); ++k) {
+    for (std::uint32_t k = 0; k < plainCount_; ++k) {
         const Interval a = plainSweep_[k];
         for (std::uint32_t t = plainNext_[k]; t < m && marks[t].firstKey <= a.lastKey; ++t)
             if (meet(a, marks[t]))
