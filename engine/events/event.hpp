@@ -23,6 +23,12 @@ class Event {
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    // A handler may remove the event's owner (a button destroyed from its own click): every raise
+    // still running learns that the event is gone and stops without touching it again.
+    ~Event() {
+        for (RaiseFrame* f = raise_; f; f = f->outer)
+            f->eventGone = true;
+    }
 
     template <auto Method, class T>
     void Add(T* object) {
@@ -76,7 +82,8 @@ class Event {
         if (entries_.empty())
             return;
         const std::uint64_t seen = clock_;
-        ++raising_;
+        RaiseFrame frame{raise_};
+        raise_ = &frame;
         // Entries appended during the raise have addedAt > seen and are skipped; the vector may
         // grow, so each handler is copied out before it runs.
         for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -87,8 +94,10 @@ class Event {
                 continue;
             Handler h = e.handler;
             h(args...);
+            if (frame.eventGone)
+                return;
         }
-        --raising_;
+        raise_ = frame.outer;
         CompactIfIdle();
     }
 
@@ -126,7 +135,7 @@ class Event {
     }
 
     void CompactIfIdle() {
-        if (raising_ != 0)
+        if (raise_ != nullptr)
             return;
         std::erase_if(entries_, [](const Entry& e) { return e.removedAt != 0; });
     }
@@ -134,7 +143,12 @@ class Event {
     std::vector<Entry> entries_;
     std::uint64_t clock_ = 0;
     std::uint64_t nextToken_ = 0;
-    int raising_ = 0;
+    // The raises in progress, innermost first; they live on the raising calls' stacks.
+    struct RaiseFrame {
+        RaiseFrame* outer;
+        bool eventGone = false;
+    };
+    RaiseFrame* raise_ = nullptr;
 };
 
 }  // namespace engine

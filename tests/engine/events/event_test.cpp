@@ -73,3 +73,15 @@ TEST(Event, TokensRemoveExactlyTheirSubscriptionEvenForOwningCaptures) {
     e.Raise("!");
     EXPECT_THAT(log, ElementsAre("2!"));
 }
+
+TEST(Event, AHandlerMayDestroyTheEventBeingRaised) {
+    std::vector<std::string> log;
+    auto owner = std::make_unique<Event<>>();
+    owner->Subscribe([&] {
+        log.push_back("first");
+        owner.reset();  // e.g. a button removed by its own click
+    });
+    owner->Subscribe([&] { log.push_back("never"); });
+    owner->Raise();
+    EXPECT_THAT(log, ElementsAre("first"));
+}
