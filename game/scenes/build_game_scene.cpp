@@ -24,8 +24,14 @@ template <class Window>
 Window& MakeWindow(engine::World& world, const char* name, const WindowTimes& times,
                    int sortOrder) {
     GameObject& go = world.CreateObject(name);
-    go.AddComponent<engine::Canvas>().SetSortOrder(sortOrder);
-    go.AddComponent<engine::CanvasGroup>();
+    // Authored hidden, so nothing flashes on screen before the first window is shown.
+    auto& canvas = go.AddComponent<engine::Canvas>();
+    canvas.SetSortOrder(sortOrder);
+    canvas.SetEnabled(false);
+    auto& group = go.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0);
+    group.SetInteractable(false);
+    group.SetBlocksRaycasts(false);
     auto& window = go.AddComponent<Window>();
     window._showDelay = times.showDelay;
     window._fadeInDuration = times.fadeInDuration;

@@ -53,9 +53,6 @@ async function openGame() {
 
 const state = (page) => page.evaluate(() => structuredClone(window.__bb));
 
-// The labels drawn in the latest frame, in draw order.
-const labels = async (page) => (await state(page)).texts;
-
 // Taps the point of the game's screen space (device pixels, origin bottom-left of the game's
 // viewport, y up) the way a finger would.
 async function tapScreen(page, x, y) {
@@ -110,9 +107,9 @@ test('turned sideways, the picture refits with bars at the sides', async () => {
 
 test('shows the game window at level 1: title, balance and play button', async () => {
   const page = await openGame();
-  await page.waitForFunction(() => window.__bb.texts.includes('PLAY'));
-  const texts = await labels(page);
-  for (const label of ['LEVEL 1', '50', 'PLAY']) assert.ok(texts.includes(label), `labels: ${texts}`);
+  const wanted = ['LEVEL 1', '50', 'PLAY'];
+  // All three in one frame (the drawn labels are read from a single frame's list).
+  await page.waitForFunction((w) => w.every((l) => window.__bb.texts.includes(l)), wanted);
   // Once the window's fade and the buttons' pops are over: the picture for the docs.
   await page.waitForTimeout(1500);
   const png = await page.screenshot();
