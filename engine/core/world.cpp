@@ -22,6 +22,7 @@ World::~World() {
     while (!objects_.empty())
         RemoveTree(objects_.back()->transform().root().gameObject());
     routines_.StopAll();
+    systemsByType_.clear();
     systems_.clear();
     if (g_current == this)
         g_current = nullptr;

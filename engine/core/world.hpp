@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/application.hpp"
@@ -115,7 +114,8 @@ class World {
     Application application_;
     Screen screen_;
     RoutineScheduler routines_{time_};
-    std::vector<std::unique_ptr<WorldSystem>> systems_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;  // creation order: the order they tick
+    std::vector<WorldSystem*> systemsByType_;            // by detail::SystemTypeId
     SceneManager scenes_{*this};
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -159,22 +159,39 @@ void World::ForEachComponent(F&& f) const {
     });
 }
 
+namespace detail {
+// A small number per system type, so finding a world's system is an index, not a search (game
+// code asks for systems every frame). Main thread only, like the rest of the world.
+inline std::size_t NextSystemTypeId() {
+    static std::size_t next = 0;
+    return next++;
+}
+template <class T>
+std::size_t SystemTypeId() {
+    static const std::size_t id = NextSystemTypeId();
+    return id;
+}
+}  // namespace detail
+
 template <class T>
 T& World::Use() {
     if (T* existing = TryGet<T>())
         return *existing;
+    // Constructed first: a system may Use others in its constructor, which grows both lists.
     auto system = std::make_unique<T>(*this);
     T& ref = *system;
     systems_.push_back(std::move(system));
+    const std::size_t id = detail::SystemTypeId<T>();
+    if (systemsByType_.size() <= id)
+        systemsByType_.resize(id + 1, nullptr);
+    systemsByType_[id] = &ref;
     return ref;
 }
 
 template <class T>
 T* World::TryGet() const {
-    for (const auto& s : systems_)
-        if (const WorldSystem& system = *s; typeid(system) == typeid(T))
-            return static_cast<T*>(s.get());
-    return nullptr;
+    const std::size_t id = detail::SystemTypeId<T>();
+    return id < systemsByType_.size() ? static_cast<T*>(systemsByType_[id]) : nullptr;
 }
 
 }  // namespace engine
