@@ -6,25 +6,11 @@
 #include "engine/ui/text.hpp"
 #include "game/flow/statistics.hpp"
 #include "game/ui/my_button.hpp"
+#include "game/ui/pop_scale.hpp"
 
 namespace UI {
 namespace {
-// Up to 1.25 then to `settle`, 0.25 s each; `then` runs when the second step ends.
-void PopScale(engine::Transform& t, float settle, void (*then)(GameWindow&), GameWindow* owner) {
-    engine::Ref<engine::Transform> target = t;
-    engine::Ref<GameWindow> self = owner;
-    engine::tween::Scale(t, 1.25f, 0.25f).OnComplete([target, settle, then, self] {
-        engine::Transform* tt = target.Get();
-        if (!tt)
-            return;
-        engine::Tween second = engine::tween::Scale(*tt, settle, 0.25f);
-        if (then)
-            second.OnComplete([then, self] {
-                if (GameWindow* w = self.Get())
-                    then(*w);
-            });
-    });
-}
+constexpr float kPopStep = 0.25f;
 }  // namespace
 
 void GameWindow::Awake() {
@@ -69,7 +55,7 @@ void GameWindow::ShowLevelText() {
         StopCoroutine(_hideLevelTextRoutine);
         engine::tween::KillTweensOf(*_currentLevelTransform, false);
     }
-    PopScale(*_currentLevelTransform, 1.0f, nullptr, this);
+    game::PopScale(*_currentLevelTransform, 1.0f, kPopStep, [](engine::Tween) {});
 }
 
 void GameWindow::HideLevelTextAfterDelay() {
@@ -78,12 +64,17 @@ void GameWindow::HideLevelTextAfterDelay() {
 
 engine::Routine GameWindow::HideLevelText() {
     co_await *_hideLevelTextIntervalWfs;
-    PopScale(
-        *_currentLevelTransform, 0.0f, [](GameWindow& w) { w.ShowCounter(); }, this);
+    engine::Ref<GameWindow> self = *this;
+    game::PopScale(*_currentLevelTransform, 0.0f, kPopStep, [self](engine::Tween second) {
+        second.OnComplete([self] {
+            if (GameWindow* w = self.Get())
+                w->ShowCounter();
+        });
+    });
 }
 
 void GameWindow::ShowCounter() {
-    PopScale(_enemyCounterImage->transform(), 1.0f, nullptr, this);
+    game::PopScale(_enemyCounterImage->transform(), 1.0f, kPopStep, [](engine::Tween) {});
 }
 
 void GameWindow::HideButton() {

@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "game/ui/my_vibration.hpp"
+#include "game/ui/pop_scale.hpp"
 
 void MyButton::Awake() {
     _image = gameObject().GetComponent<engine::Image>();
@@ -28,16 +29,12 @@ void MyButton::ClickButton() {
 }
 
 void MyButton::Pop(float settle) {
-    engine::Transform& t = transform();
     engine::Ref<MyButton> self = *this;
-    engine::Tween first = engine::tween::Scale(t, 1.25f, _scalerDuration);
-    first.OnComplete([self, settle] {
-        MyButton* b = self.Get();
-        if (!b)
-            return;
-        b->_scalerTween = engine::tween::Scale(b->transform(), settle, b->_scalerDuration);
-    });
-    _scalerTween = first;
+    _scalerTween =
+        game::PopScale(transform(), settle, _scalerDuration, [self](engine::Tween second) {
+            if (MyButton* b = self.Get())
+                b->_scalerTween = second;
+        });
 }
 
 void MyButton::Show(bool enable) {
