@@ -62,9 +62,6 @@ class World {
 
     template <class T>
     T* FindFirstObjectOfType(bool includeInactive = false) const;
-    // Calls f(T&) for every T on an active object of the open scenes, in hierarchy order.
-    template <class T, class F>
-    void ForEachComponent(F&& f) const;
 
     // The subsystem of type T, created on first use.
     template <class T>
@@ -140,23 +137,6 @@ T* World::FindFirstObjectOfType(bool includeInactive) const {
         }
     });
     return found;
-}
-
-template <class T, class F>
-void World::ForEachComponent(F&& f) const {
-    auto visit = [&](auto& self, const GameObject& go) -> void {
-        if (!go.activeInHierarchy())
-            return;
-        for (const auto& c : go.components())
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                f(*t);
-        for (Transform* child : go.transform().children())
-            self(self, child->gameObject());
-    };
-    scenes_.ForEachScene([&](const Scene& scene) {
-        for (GameObject* root : scene.rootObjects())
-            visit(visit, *root);
-    });
 }
 
 namespace detail {
