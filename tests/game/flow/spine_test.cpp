@@ -102,17 +102,9 @@ TEST_F(Spine, VictoryAdvancesTheCountersShowsTheTitleAndContinueLoadsAtOnce) {
     EXPECT_TRUE(fireworks->gameObject().activeSelf()) << "fireworks with the victory window";
 
     engine::Ref<Level> won = level();
-    // Continue: no interstitial is loaded, so the next level is created in the click's frame.
-    auto& input = world.Use<engine::InputSystem>();
-    engine::Rect r = ui().VictoryWindow()
-                         .ContinueButton()
-                         .gameObject()
-                         .GetComponent<engine::RectLayout>()
-                         ->screenRect();
-    input.PointerDown(0, (r.min + r.max) * 0.5f);
-    Tick();
-    input.PointerUp(0, (r.min + r.max) * 0.5f);
-    world.Tick(test::kFrame);
+    // Continue: no interstitial is loaded, so the next level is created in the frame of the
+    // click (the release), which is the last frame Click runs.
+    Click(ui().VictoryWindow().ContinueButton());
     EXPECT_NE(manager().CurrentLevel(), won.Get());
     EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::LastPlacement(), "Next Level");
     Settle();
