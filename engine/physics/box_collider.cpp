@@ -6,11 +6,12 @@
 
 namespace engine {
 
-ColliderShape BoxCollider::WorldShape() const {
+void BoxCollider::PlaceShape(ColliderShape& shape) const {
     Placement p = Place(gameObject().transform(), center);
     Vec3 half = Scale(size, p.scale) * 0.5f;
-    return ColliderShape::Of(Obb::Oriented(
-        p.point, p.rotation, {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)}));
+    shape.kind = ColliderShape::Kind::Box;
+    shape.box = Obb::Oriented(p.point, p.rotation,
+                              {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)});
 }
 
 }  // namespace engine

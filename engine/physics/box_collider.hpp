@@ -12,7 +12,7 @@ class BoxCollider final : public Collider {
     Vec3 center;
     Vec3 size{1, 1, 1};
 
-    ColliderShape WorldShape() const override;
+    void PlaceShape(ColliderShape& shape) const override;
 };
 
 }  // namespace engine

@@ -4,9 +4,10 @@
 //
 // The default sorts the bounds along the axis on which they are most spread out and sweeps along
 // it, comparing only neighbours on that axis. The sort is a two-pass radix sort of the boxes'
-// starts rounded down to 1/65536 of their spread: the same cost however far things moved, and
+// starts rounded down to 1/65535 of their spread: the same cost however far things moved, and
 // rounding only ever makes the sweep look a little further, never miss a pair. AllPairs
 // compares every pair and exists to measure and check the sweep against.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,31 +28,64 @@ class BroadPhase {
     void FindPairs(std::span<const Aabb> bounds, std::span<const std::uint8_t> marked, Emit&& emit);
 
   private:
-    // One box as the sweep sees it: its extent on the sweep axis, then on the other two, and
-    // that extent's ends on the sort's grid.
-    struct Interval {
-        float min, max;
-        float min1, max1, min2, max2;
-        std::uint32_t index;
-        std::uint16_t firstKey, lastKey;
+    // Four lanes that both compilers put in one SIMD register where the target has them (and
+    // spread over plain floats where it has not), so that two boxes are compared in two steps.
+    using Lanes = float __attribute__((vector_size(16)));
+    using Mask = std::int32_t __attribute__((vector_size(16)));
+    // A box as the sweep keeps it: its minima, and its maxima negated; the fourth lanes are 0. Two
+    // boxes meet when each one's `low` is at most the other's maxima, that is when its `negHigh` is
+    // at most the other's minima negated.
+    struct Box {
+        Lanes low;
+        Lanes negHigh;
     };
     struct Key {
         std::uint16_t key;
         std::uint32_t index;
     };
+    struct Pair {
+        std::uint32_t first, second;
+    };
+    // Boxes in sweep order: their starts on the sort's grid (with a closing entry above every
+    // box's end, so a scan needs no length test), the boxes and their indices in `bounds`.
+    struct Run {
+        std::vector<std::uint16_t> firstKey;
+        std::vector<Box> box;
+        std::vector<std::uint32_t> index;
+        void Resize(std::size_t n);
+        void Put(std::uint32_t at, std::uint16_t key, const Box& b, std::uint32_t i);
+    };
+    struct Survey;
+    using Counts = std::array<std::array<std::uint32_t, 256>, 2>;
     void Sort(std::span<const Aabb> bounds, std::span<const std::uint8_t> marked);
-    static int SpreadAxis(std::span<const Aabb> bounds);
+    template <int Axis>
+    void Prepare(std::span<const Aabb> bounds, Counts& counts);
+    void Regrid(const Survey& survey);
+    std::uint16_t KeyOf(float value) const;
+    // Room for `more` pairs beyond `found`: a scan from one box finds at most all the others.
+    void Reserve(std::uint32_t found, std::uint32_t more) {
+        if (pairs_.size() < found + more)
+            pairs_.resize((found + more) * 2);
+    }
+
+    static constexpr std::uint16_t kClosingKey = 0xFFFF;  // above every box's last key
 
     Method method_ = Method::SweepAndPrune;
-    float origin_ = 0, scale_ = 0;  // the grid: key = (value - origin_) * scale_, clamped
+    // The grid: key = (value - origin_) * scale_ on axis_, clamped.
+    int axis_ = 0;
+    float origin_ = 0, scale_ = 0;
+    bool gridSet_ = false;
+    std::vector<Box> boxes_;               // the boxes in the callers' order...
+    std::vector<std::uint16_t> lastKeys_;  // ...with the ends of their extents on the grid
     std::vector<Key> keys_, spare_;
-    std::vector<Interval> sweep_;           // every box, in sweep order
-    std::vector<Interval> markedSweep_;     // the marked ones alone, in sweep order...
-    std::vector<std::uint32_t> markedAt_;   // ...with their positions in sweep_
-    std::vector<Interval> plainSweep_;      // the others, in sweep order...
-    std::vector<std::uint32_t> plainNext_;  // ...with the first later entry of markedSweep_
-    std::uint32_t markedCount_ = 0, plainCount_ = 0;  // entries of the two lists in use
-    std::uint16_t KeyOf(float value) const;
+    Run all_;                                         // every box...
+    std::vector<std::uint16_t> lastKey_;              // ...with its last key
+    Run marked_;                                      // the marked ones alone...
+    std::vector<std::uint32_t> markedAt_;             // ...with their positions in all_
+    std::vector<std::uint32_t> plainAt_;              // the others' positions in all_...
+    std::vector<std::uint32_t> plainNext_;            // ...with the first later entry of marked_
+    std::uint32_t markedCount_ = 0, plainCount_ = 0;  // entries of the lists in use
+    std::vector<Pair> pairs_;  // the sweep's finds, handed on once it is over
 };
 
 template <class Emit>
@@ -66,27 +100,36 @@ void BroadPhase::FindPairs(std::span<const Aabb> bounds, std::span<const std::ui
         return;
     }
     Sort(bounds, marked);
-    // Rounded keys keep the stop test safe; the exact extents decide.
-    auto meet = [](const Interval& a, const Interval& b) {
-        return (b.min <= a.max) & (a.min <= b.max) & (a.min1 <= b.max1) & (b.min1 <= a.max1) &
-               (a.min2 <= b.max2) & (b.min2 <= a.max2);
+    // Whether two boxes meet is a coin toss to the branch predictor, so every candidate is
+    // written and only the ones that meet are kept (the count moves on by 0 or 1). Rounded keys
+    // keep the stop test safe; the exact extents decide.
+    std::uint32_t found = 0;
+    auto scan = [&](const Box& a, std::uint32_t ai, std::uint16_t lastKey, const Run& run,
+                    std::uint32_t from) {
+        const Lanes high = -a.negHigh, negLow = -a.low;
+        const std::uint16_t* keys = run.firstKey.data();
+        const Box* boxes = run.box.data();
+        const std::uint32_t* index = run.index.data();
+        Pair* pairs = pairs_.data();
+        for (std::uint32_t t = from; keys[t] <= lastKey; ++t) {
+            Mask meets = (boxes[t].low <= high) & (boxes[t].negHigh <= negLow);
+            pairs[found] = {ai, index[t]};
+            found += static_cast<std::uint32_t>(meets[0] & meets[1] & meets[2]) & 1u;
+        }
     };
-    const Interval* all = sweep_.data();
-    const Interval* marks = markedSweep_.data();
-    const std::uint32_t m = markedCount_;
-    for (std::uint32_t k = 0; k < m; ++k) {
-        const Interval a = marks[k];
-        for (std::uint32_t t = markedAt_[k] + 1; t < n && all[t].firstKey <= a.lastKey; ++t)
-            if (meet(a, all[t]))
-                emit(a.index, all[t].index);
+    for (std::uint32_t k = 0; k < markedCount_; ++k) {
+        Reserve(found, n);
+        std::uint32_t at = markedAt_[k];
+        scan(marked_.box[k], marked_.index[k], lastKey_[at], all_, at + 1);
     }
     // A plain box only pairs with marked ones.
     for (std::uint32_t k = 0; k < plainCount_; ++k) {
-        const Interval a = plainSweep_[k];
-        for (std::uint32_t t = plainNext_[k]; t < m && marks[t].firstKey <= a.lastKey; ++t)
-            if (meet(a, marks[t]))
-                emit(a.index, marks[t].index);
+        Reserve(found, markedCount_);
+        std::uint32_t at = plainAt_[k];
+        scan(all_.box[at], all_.index[at], lastKey_[at], marked_, plainNext_[k]);
     }
+    for (std::uint32_t k = 0; k < found; ++k)
+        emit(pairs_[k].first, pairs_[k].second);
 }
 
 }  // namespace engine

@@ -20,7 +20,14 @@ class Collider : public Behaviour {
 
     int layer() const;
     // The collider where its transform puts it now.
-    virtual ColliderShape WorldShape() const = 0;
+    ColliderShape WorldShape() const {
+        ColliderShape shape;
+        PlaceShape(shape);
+        return shape;
+    }
+    // The same, written over `shape`: the physics step fills its table in place, since a
+    // returned copy is written and read back in pieces of different sizes, which stalls.
+    virtual void PlaceShape(ColliderShape& shape) const = 0;
 
     void OnEnable() final;
     void OnDisable() final;

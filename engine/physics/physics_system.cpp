@@ -17,6 +17,7 @@ void PhysicsSystem::Add(Collider& collider) {
         return;
     collider.slot_ = static_cast<std::uint32_t>(colliders_.size());
     colliders_.push_back(&collider);
+    owners_.push_back({&collider.gameObject(), collider.Id().index});
 }
 
 void PhysicsSystem::Remove(Collider& collider) {
@@ -26,6 +27,8 @@ void PhysicsSystem::Remove(Collider& collider) {
     colliders_[slot] = colliders_.back();
     colliders_[slot]->slot_ = slot;
     colliders_.pop_back();
+    owners_[slot] = owners_.back();
+    owners_.pop_back();
     collider.slot_ = Collider::kUnlisted;
     // Its pairs are over: if it comes back while still overlapping, they enter again.
     std::uint32_t index = collider.Id().index;
@@ -35,10 +38,10 @@ void PhysicsSystem::Remove(Collider& collider) {
     });
 }
 
-std::uint64_t PhysicsSystem::PairKey(ObjectId a, ObjectId b) {
+std::uint64_t PhysicsSystem::PairKey(std::uint32_t a, std::uint32_t b) {
     // Listed colliders are alive, so their slot numbers alone tell them apart.
-    auto lo = std::min(a.index, b.index);
-    auto hi = std::max(a.index, b.index);
+    auto lo = std::min(a, b);
+    auto hi = std::max(a, b);
     return (static_cast<std::uint64_t>(lo) << 32) | hi;
 }
 
@@ -55,24 +58,32 @@ void PhysicsSystem::Gather() {
     shapes_.resize(n);
     bounds_.resize(n);
     triggers_.resize(n);
+    // Colliders and their objects lie all over memory; asking for them a few slots ahead lets
+    // the reads overlap instead of waiting for each in turn.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < n; ++i) {
-        const ColliderShape shape = colliders_[i]->WorldShape();
-        bounds_[i] = shape.Bounds();
-        shapes_[i] = shape;
-        triggers_[i] = colliders_[i]->isTrigger;
+        if (i + kAhead < n) {
+            __builtin_prefetch(colliders_[i + kAhead]);
+            __builtin_prefetch(&owners_[i + kAhead].object->transform());
+        }
+        const Collider& collider = *colliders_[i];
+        collider.PlaceShape(shapes_[i]);
+        bounds_[i] = shapes_[i].Bounds();
+        triggers_[i] = collider.isTrigger;
     }
 }
 
 void PhysicsSystem::FindContacts() {
     contacts_.clear();
+    // Reads only this step's tables: the colliders themselves lie all over memory.
     auto consider = [this](std::uint32_t i, std::uint32_t j) {
-        const Collider& a = *colliders_[i];
-        const Collider& b = *colliders_[j];
-        if (&a.gameObject() == &b.gameObject() || !Overlaps(shapes_[i], shapes_[j]))
+        const Owner& a = owners_[i];
+        const Owner& b = owners_[j];
+        if (a.object == b.object || !Overlaps(shapes_[i], shapes_[j]))
             return;
         // The trigger hears first; between two triggers the order is fixed by slot number.
-        bool aFirst = a.isTrigger != b.isTrigger ? a.isTrigger : a.Id().index < b.Id().index;
-        contacts_.push_back({PairKey(a.Id(), b.Id()), aFirst ? i : j, aFirst ? j : i});
+        bool aFirst = triggers_[i] != triggers_[j] ? triggers_[i] != 0 : a.index < b.index;
+        contacts_.push_back({PairKey(a.index, b.index), aFirst ? i : j, aFirst ? j : i});
     };
     broadPhase_.FindPairs(bounds_, triggers_, consider);
     std::sort(contacts_.begin(), contacts_.end(),

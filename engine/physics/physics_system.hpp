@@ -27,6 +27,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 
 // Whether a ray cast meets trigger volumes. They are met by default: the game picks figures
 // and cells whose volumes may be triggers.
@@ -62,6 +63,10 @@ class PhysicsSystem : public WorldSystem {
         std::uint32_t first;
         std::uint32_t second;
     };
+    struct Owner {
+        const GameObject* object;
+        std::uint32_t index;  // the collider's slot in the object table
+    };
     struct Entered {
         ObjectId first;
         ObjectId second;
@@ -75,11 +80,13 @@ class PhysicsSystem : public WorldSystem {
     void CollectEntered();
     void Report(const Entered& pair);
     bool Notify(ObjectId self, ObjectId other);
-    static std::uint64_t PairKey(ObjectId a, ObjectId b);
+    // Two colliders' slot numbers in the object table.
+    static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
     // The collider behind an id while it is still listed here, else nullptr.
     static Collider* Listed(ObjectId id);
 
     std::vector<Collider*> colliders_;
+    std::vector<Owner> owners_;  // by slot, as colliders_
     std::vector<ColliderShape> shapes_;
     std::vector<Aabb> bounds_;
     std::vector<std::uint8_t> triggers_;

@@ -7,10 +7,11 @@
 
 namespace engine {
 
-ColliderShape SphereCollider::WorldShape() const {
+void SphereCollider::PlaceShape(ColliderShape& shape) const {
     Placement p = Place(gameObject().transform(), center);
     float largest = std::max({std::fabs(p.scale.x), std::fabs(p.scale.y), std::fabs(p.scale.z)});
-    return ColliderShape::Of(Sphere{p.point, std::fabs(radius) * largest});
+    shape.kind = ColliderShape::Kind::Sphere;
+    shape.sphere = {p.point, std::fabs(radius) * largest};
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class SphereCollider final : public Collider {
     Vec3 center;
     float radius = 0.5f;
 
-    ColliderShape WorldShape() const override;
+    void PlaceShape(ColliderShape& shape) const override;
 };
 
 }  // namespace engine
