@@ -58,14 +58,7 @@ void PhysicsSystem::Gather() {
     shapes_.resize(n);
     bounds_.resize(n);
     triggers_.resize(n);
-    // Colliders and their objects lie all over memory; asking for them a few slots ahead lets
-    // the reads overlap instead of waiting for each in turn.
-    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) {
-            __builtin_prefetch(colliders_[i + kAhead]);
-            __builtin_prefetch(&owners_[i + kAhead].object->transform());
-        }
         const Collider& collider = *colliders_[i];
         collider.PlaceShape(shapes_[i]);
         bounds_[i] = shapes_[i].Bounds();
