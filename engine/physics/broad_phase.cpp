@@ -79,48 +79,50 @@ void BroadPhase::Run::Put(std::uint32_t at, std::uint16_t key, const Box& b, std
     index[at] = i;
 }
 
-// The boxes in sweep form, their keys and both bytes' counts, in the callers' order; and the
-// survey the next step's grid comes from.
-template <int Axis>
-void BroadPhase::Prepare(std::span<const Aabb> bounds, Counts& counts) {
-    Survey survey;
+std::uint32_t BroadPhase::AllPairs(std::span<const Aabb> bounds,
+                                   std::span<const std::uint8_t> marked) {
     auto n = static_cast<std::uint32_t>(bounds.size());
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const Aabb& b = bounds[i];
-        survey.Add(b);
-        boxes_[i] =
-            Box{Lanes{b.min.x, b.min.y, b.min.z, 0}, Lanes{-b.max.x, -b.max.y, -b.max.z, 0}};
-        std::uint16_t key = KeyOf(On<Axis>(b.min));
-        keys_[i] = {key, i};
-        lastKeys_[i] = KeyOf(On<Axis>(b.max));
-        ++counts[0][key & 0xFFu];
-        ++counts[1][key >> 8];
-    }
-    Regrid(survey);
+    std::uint32_t found = 0;
+    for (std::uint32_t i = 0; i < n; ++i)
+        for (std::uint32_t j = i + 1; j < n; ++j)
+            if (Overlaps(bounds[i], bounds[j]) && (marked[i] | marked[j])) {
+                Reserve(found, 1);
+                pairs_[found++] = {i, j};
+            }
+    return found;
 }
 
 void BroadPhase::Sort(std::span<const Aabb> bounds, std::span<const std::uint8_t> marked) {
-    auto n = static_cast<std::uint32_t>(bounds.size());
     // Things move little from one step to the next, so this step sorts on the grid measured in
-    // the last. A grid that is out of date costs time, never pairs: the keys stay monotonic.
-    if (!gridSet_) {
-        Survey survey;
-        for (const Aabb& b : bounds)
-            survey.Add(b);
+    // the last, and every fourth box tells enough to place the next. A grid that is out of date
+    // or misses a box costs time, never pairs: the keys stay monotonic.
+    constexpr std::size_t kSampleStride = 4;
+    Survey survey;
+    for (std::size_t i = 0; i < bounds.size(); i += kSampleStride)
+        survey.Add(bounds[i]);
+    if (!gridSet_)
         Regrid(survey);
-    }
-    boxes_.resize(n);
-    lastKeys_.resize(n);
+    if (axis_ == 0)
+        SortOn<0>(bounds, marked);
+    else if (axis_ == 1)
+        SortOn<1>(bounds, marked);
+    else
+        SortOn<2>(bounds, marked);
+    Regrid(survey);
+}
+
+template <int Axis>
+void BroadPhase::SortOn(std::span<const Aabb> bounds, std::span<const std::uint8_t> marked) {
+    auto n = static_cast<std::uint32_t>(bounds.size());
     keys_.resize(n);
     spare_.resize(n);
-    Counts counts{};
-    if (axis_ == 0)
-        Prepare<0>(bounds, counts);
-    else if (axis_ == 1)
-        Prepare<1>(bounds, counts);
-    else
-        Prepare<2>(bounds, counts);
-
+    std::array<std::array<std::uint32_t, 256>, 2> counts{};
+    for (std::uint32_t i = 0; i < n; ++i) {
+        std::uint16_t key = KeyOf(On<Axis>(bounds[i].min));
+        keys_[i] = {key, i};
+        ++counts[0][key & 0xFFu];
+        ++counts[1][key >> 8];
+    }
     // Two stable counting passes, low byte then high byte.
     // (Boxes jump about too much between steps for last step's order to help.)
     for (int pass = 0; pass < 2; ++pass) {
@@ -133,8 +135,11 @@ void BroadPhase::Sort(std::span<const Aabb> bounds, std::span<const std::uint8_t
             spare_[start[(k.key >> shift) & 0xFFu]++] = k;
         std::swap(keys_, spare_);
     }
+
     // The lists stay sized for the worst case and are written by position, with their used
-    // lengths kept apart: cheaper than growing them one entry at a time.
+    // lengths kept apart: cheaper than growing them one entry at a time. Each box is written to
+    // both the marked and the plain list and only one of them moves on, since whether a box is
+    // marked follows no pattern the branch predictor could learn.
     if (lastKey_.size() != n) {
         all_.Resize(n);
         marked_.Resize(n);
@@ -142,19 +147,22 @@ void BroadPhase::Sort(std::span<const Aabb> bounds, std::span<const std::uint8_t
         markedAt_.resize(n);
         plainAt_.resize(n);
         plainNext_.resize(n);
+        open_.resize(n);
     }
     std::uint32_t m = 0, p = 0;
     for (std::uint32_t s = 0; s < n; ++s) {
         const auto [key, i] = keys_[s];
-        all_.Put(s, key, boxes_[i], i);
-        lastKey_[s] = lastKeys_[i];
-        if (marked[i]) {
-            marked_.Put(m, key, boxes_[i], i);
-            markedAt_[m++] = s;
-        } else {
-            plainAt_[p] = s;
-            plainNext_[p++] = m;
-        }
+        const Aabb& b = bounds[i];
+        const Box box{Lanes{b.min.x, b.min.y, b.min.z, 0}, Lanes{-b.max.x, -b.max.y, -b.max.z, 0}};
+        all_.Put(s, key, box, i);
+        lastKey_[s] = KeyOf(On<Axis>(b.max));
+        marked_.Put(m, key, box, i);
+        markedAt_[m] = s;
+        plainAt_[p] = s;
+        plainNext_[p] = m;
+        const std::uint32_t isMarked = marked[i] != 0 ? 1u : 0u;
+        m += isMarked;
+        p += 1u - isMarked;
     }
     all_.firstKey[n] = kClosingKey;
     marked_.firstKey[m] = kClosingKey;

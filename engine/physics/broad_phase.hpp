@@ -7,7 +7,6 @@
 // starts rounded down to 1/65535 of their spread: the same cost however far things moved, and
 // rounding only ever makes the sweep look a little further, never miss a pair. AllPairs
 // compares every pair and exists to measure and check the sweep against.
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -56,10 +55,11 @@ class BroadPhase {
         void Put(std::uint32_t at, std::uint16_t key, const Box& b, std::uint32_t i);
     };
     struct Survey;
-    using Counts = std::array<std::array<std::uint32_t, 256>, 2>;
     void Sort(std::span<const Aabb> bounds, std::span<const std::uint8_t> marked);
+    // Every pair tested, written to pairs_; returns how many.
+    std::uint32_t AllPairs(std::span<const Aabb> bounds, std::span<const std::uint8_t> marked);
     template <int Axis>
-    void Prepare(std::span<const Aabb> bounds, Counts& counts);
+    void SortOn(std::span<const Aabb> bounds, std::span<const std::uint8_t> marked);
     void Regrid(const Survey& survey);
     std::uint16_t KeyOf(float value) const;
     // Room for `more` pairs beyond `found`: a scan from one box finds at most all the others.
@@ -78,12 +78,13 @@ class BroadPhase {
     std::vector<Box> boxes_;               // the boxes in the callers' order...
     std::vector<std::uint16_t> lastKeys_;  // ...with the ends of their extents on the grid
     std::vector<Key> keys_, spare_;
-    Run all_;                                         // every box...
-    std::vector<std::uint16_t> lastKey_;              // ...with its last key
-    Run marked_;                                      // the marked ones alone...
-    std::vector<std::uint32_t> markedAt_;             // ...with their positions in all_
-    std::vector<std::uint32_t> plainAt_;              // the others' positions in all_...
-    std::vector<std::uint32_t> plainNext_;            // ...with the first later entry of marked_
+    Run all_;                               // every box...
+    std::vector<std::uint16_t> lastKey_;    // ...with its last key
+    Run marked_;                            // the marked ones alone...
+    std::vector<std::uint32_t> markedAt_;   // ...with their positions in all_
+    std::vector<std::uint32_t> plainAt_;    // the others' positions in all_...
+    std::vector<std::uint32_t> plainNext_;  // ...with the first later entry of marked_
+    std::vector<std::uint32_t> open_;       // plain boxes that may still reach along the sweep
     std::uint32_t markedCount_ = 0, plainCount_ = 0;  // entries of the lists in use
     std::vector<Pair> pairs_;  // the sweep's finds, handed on once it is over
 };
@@ -93,10 +94,9 @@ void BroadPhase::FindPairs(std::span<const Aabb> bounds, std::span<const std::ui
                            Emit&& emit) {
     auto n = static_cast<std::uint32_t>(bounds.size());
     if (method_ == Method::AllPairs) {
-        for (std::uint32_t i = 0; i < n; ++i)
-            for (std::uint32_t j = i + 1; j < n; ++j)
-                if (Overlaps(bounds[i], bounds[j]) && (marked[i] | marked[j]))
-                    emit(i, j);
+        std::uint32_t found = AllPairs(bounds, marked);
+        for (std::uint32_t k = 0; k < found; ++k)
+            emit(pairs_[k].first, pairs_[k].second);
         return;
     }
     Sort(bounds, marked);
@@ -117,16 +117,33 @@ void BroadPhase::FindPairs(std::span<const Aabb> bounds, std::span<const std::ui
             found += static_cast<std::uint32_t>(meets[0] & meets[1] & meets[2]) & 1u;
         }
     };
+    // A plain box only pairs with marked ones. The plain boxes before the marked box being
+    // looked at stay open while their extents may still reach it (keys only grow along the
+    // sweep), and each marked box is compared with the open ones, then with those after it.
+    std::uint32_t* open = open_.data();
+    std::uint32_t opened = 0, nextPlain = 0;
     for (std::uint32_t k = 0; k < markedCount_; ++k) {
         Reserve(found, n);
+        for (; nextPlain < plainCount_ && plainNext_[nextPlain] == k; ++nextPlain)
+            open[opened++] = plainAt_[nextPlain];
+        const Box& a = marked_.box[k];
+        const std::uint32_t ai = marked_.index[k];
+        const std::uint16_t firstKey = marked_.firstKey[k];
+        const Lanes high = -a.negHigh, negLow = -a.low;
+        Pair* pairs = pairs_.data();
+        std::uint32_t kept = 0;
+        for (std::uint32_t o = 0; o < opened; ++o) {
+            const std::uint32_t at = open[o];
+            const std::uint32_t reaches = lastKey_[at] >= firstKey ? 1u : 0u;
+            open[kept] = at;
+            kept += reaches;
+            Mask meets = (all_.box[at].low <= high) & (all_.box[at].negHigh <= negLow);
+            pairs[found] = {ai, all_.index[at]};
+            found += static_cast<std::uint32_t>(meets[0] & meets[1] & meets[2]) & reaches;
+        }
+        opened = kept;
         std::uint32_t at = markedAt_[k];
-        scan(marked_.box[k], marked_.index[k], lastKey_[at], all_, at + 1);
-    }
-    // A plain box only pairs with marked ones.
-    for (std::uint32_t k = 0; k < plainCount_; ++k) {
-        Reserve(found, markedCount_);
-        std::uint32_t at = plainAt_[k];
-        scan(all_.box[at], all_.index[at], lastKey_[at], marked_, plainNext_[k]);
+        scan(a, ai, lastKey_[at], all_, at + 1);
     }
     for (std::uint32_t k = 0; k < found; ++k)
         emit(pairs_[k].first, pairs_[k].second);
