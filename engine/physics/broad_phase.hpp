@@ -8,6 +8,9 @@
 // rounding only ever makes the sweep look a little further, never miss a pair. AllPairs
 // compares every pair and exists to measure and check the sweep against.
 #include <cstdint>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 #include <span>
 #include <vector>
 
@@ -38,6 +41,16 @@ class BroadPhase {
         Lanes low;
         Lanes negHigh;
     };
+    // 1 when `b` meets the box whose maxima are `high` and negated minima `negLow`, else 0.
+    static std::uint32_t Meet(const Box& b, Lanes high, Lanes negLow) {
+        Mask meets = (b.low <= high) & (b.negHigh <= negLow);
+#if defined(__SSE__)
+        // One instruction gathers the four lanes' signs (the fourth lanes always meet).
+        return _mm_movemask_ps(reinterpret_cast<__m128>(meets)) == 0xF ? 1u : 0u;
+#else
+        return static_cast<std::uint32_t>(meets[0] & meets[1] & meets[2]) & 1u;
+#endif
+    }
     struct Key {
         std::uint16_t key;
         std::uint32_t index;
@@ -112,9 +125,8 @@ void BroadPhase::FindPairs(std::span<const Aabb> bounds, std::span<const std::ui
         const std::uint32_t* index = run.index.data();
         Pair* pairs = pairs_.data();
         for (std::uint32_t t = from; keys[t] <= lastKey; ++t) {
-            Mask meets = (boxes[t].low <= high) & (boxes[t].negHigh <= negLow);
             pairs[found] = {ai, index[t]};
-            found += static_cast<std::uint32_t>(meets[0] & meets[1] & meets[2]) & 1u;
+            found += Meet(boxes[t], high, negLow);
         }
     };
     // A plain box only pairs with marked ones. The plain boxes before the marked box being
@@ -137,9 +149,8 @@ void BroadPhase::FindPairs(std::span<const Aabb> bounds, std::span<const std::ui
             const std::uint32_t reaches = lastKey_[at] >= firstKey ? 1u : 0u;
             open[kept] = at;
             kept += reaches;
-            Mask meets = (all_.box[at].low <= high) & (all_.box[at].negHigh <= negLow);
             pairs[found] = {ai, all_.index[at]};
-            found += static_cast<std::uint32_t>(meets[0] & meets[1] & meets[2]) & reaches;
+            found += Meet(all_.box[at], high, negLow) & reaches;
         }
         opened = kept;
         std::uint32_t at = markedAt_[k];
