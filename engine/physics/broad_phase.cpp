@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -24,7 +25,22 @@ float On(Vec3 v, int axis) {
 
 constexpr float kTopKey = 0xFFFE;  // the last key a box can have
 
+static_assert(sizeof(Aabb) == 6 * sizeof(float), "bounds are six packed floats");
+
 }  // namespace
+
+// Two unaligned loads of four floats each (the minima and one more, one before the maxima and
+// the maxima), then one shuffle each: far fewer steps than building the lanes one by one.
+BroadPhase::Box BroadPhase::SweepForm(const Aabb& b) {
+    const Lanes zero{0, 0, 0, 0};
+    Lanes front, back;
+    std::memcpy(&front, &b, sizeof front);
+    std::memcpy(&back, reinterpret_cast<const char*>(&b) + 2 * sizeof(float), sizeof back);
+    return {__builtin_shufflevector(front, zero, 0, 1, 2, 4),
+            -__builtin_shufflevector(back, zero, 1, 2, 3, 4)};
+}
+
+namespace {}  // namespace
 
 // Where the centres lie, and how far the starts reach on each axis.
 struct BroadPhase::Survey {
@@ -153,7 +169,7 @@ void BroadPhase::SortOn(std::span<const Aabb> bounds, std::span<const std::uint8
     for (std::uint32_t s = 0; s < n; ++s) {
         const auto [key, i] = keys_[s];
         const Aabb& b = bounds[i];
-        const Box box{Lanes{b.min.x, b.min.y, b.min.z, 0}, Lanes{-b.max.x, -b.max.y, -b.max.z, 0}};
+        const Box box = SweepForm(b);
         all_.Put(s, key, box, i);
         lastKey_[s] = KeyOf(On<Axis>(b.max));
         marked_.Put(m, key, box, i);

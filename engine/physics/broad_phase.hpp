@@ -51,6 +51,7 @@ class BroadPhase {
         return static_cast<std::uint32_t>(meets[0] & meets[1] & meets[2]) & 1u;
 #endif
     }
+    static Box SweepForm(const Aabb& b);
     struct Key {
         std::uint16_t key;
         std::uint32_t index;
