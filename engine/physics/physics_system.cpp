@@ -79,22 +79,23 @@ void PhysicsSystem::FindContacts() {
         contacts_.push_back({PairKey(a.index, b.index), aFirst ? i : j, aFirst ? j : i});
     };
     broadPhase_.FindPairs(bounds_, triggers_, consider);
-    std::sort(contacts_.begin(), contacts_.end(),
-              [](const Contact& x, const Contact& y) { return x.key < y.key; });
 }
 
+// The contacts come in the broad phase's order; those that are new are reported in order of
+// their keys, which does not depend on how they were found.
 void PhysicsSystem::CollectEntered() {
+    before_.Reset(touching_.size());
+    for (std::uint64_t key : touching_)
+        before_.Insert(key);
     entered_.clear();
-    auto before = touching_.begin();
-    for (const Contact& c : contacts_) {
-        while (before != touching_.end() && *before < c.key)
-            ++before;
-        if (before == touching_.end() || *before != c.key)
-            entered_.push_back({colliders_[c.first]->Id(), colliders_[c.second]->Id()});
-    }
     touching_.clear();
-    for (const Contact& c : contacts_)
+    for (const Contact& c : contacts_) {
+        if (!before_.Contains(c.key))
+            entered_.push_back({c.key, colliders_[c.first]->Id(), colliders_[c.second]->Id()});
         touching_.push_back(c.key);
+    }
+    std::sort(entered_.begin(), entered_.end(),
+              [](const Entered& x, const Entered& y) { return x.key < y.key; });
 }
 
 void PhysicsSystem::Report(const Entered& pair) {

@@ -21,6 +21,7 @@
 #include "engine/core/world_system.hpp"
 #include "engine/physics/broad_phase.hpp"
 #include "engine/physics/layer_mask.hpp"
+#include "engine/physics/pair_set.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/physics/shapes.hpp"
 
@@ -68,6 +69,7 @@ class PhysicsSystem : public WorldSystem {
         std::uint32_t index;  // the collider's slot in the object table
     };
     struct Entered {
+        std::uint64_t key;
         ObjectId first;
         ObjectId second;
     };
@@ -92,7 +94,8 @@ class PhysicsSystem : public WorldSystem {
     std::vector<std::uint8_t> triggers_;
     BroadPhase broadPhase_;
     std::vector<Contact> contacts_;
-    std::vector<std::uint64_t> touching_;  // pairs of the latest step, sorted
+    std::vector<std::uint64_t> touching_;  // pairs of the latest step
+    PairSet before_;                       // the same, asked about in the step after
     std::vector<Entered> entered_;
 };
 
