@@ -12,7 +12,7 @@ class BoxCollider final : public Collider {
     Vec3 center;
     Vec3 size{1, 1, 1};
 
-    void PlaceShape(ColliderShape& shape) const override;
+    void PlaceShape(ColliderShape& shape, Aabb& bounds) const override;
 };
 
 }  // namespace engine

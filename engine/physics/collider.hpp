@@ -22,12 +22,14 @@ class Collider : public Behaviour {
     // The collider where its transform puts it now.
     ColliderShape WorldShape() const {
         ColliderShape shape;
-        PlaceShape(shape);
+        Aabb bounds;
+        PlaceShape(shape, bounds);
         return shape;
     }
-    // The same, written over `shape`: the physics step fills its table in place, since a
-    // returned copy is written and read back in pieces of different sizes, which stalls.
-    virtual void PlaceShape(ColliderShape& shape) const = 0;
+    // The same, written over `shape`, with its bounds: the physics step fills its tables in
+    // place (a returned copy is written and read back in pieces of different sizes, which
+    // stalls), and the bounds come cheapest while the shape is still at hand.
+    virtual void PlaceShape(ColliderShape& shape, Aabb& bounds) const = 0;
 
     void OnEnable() final;
     void OnDisable() final;

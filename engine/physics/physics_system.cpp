@@ -60,8 +60,7 @@ void PhysicsSystem::Gather() {
     triggers_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const Collider& collider = *colliders_[i];
-        collider.PlaceShape(shapes_[i]);
-        bounds_[i] = shapes_[i].Bounds();
+        collider.PlaceShape(shapes_[i], bounds_[i]);
         triggers_[i] = collider.isTrigger;
     }
 }

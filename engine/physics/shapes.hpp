@@ -59,7 +59,7 @@ struct ColliderShape {
     Aabb Bounds() const;
 };
 
-// Both run for every collider in every step, so they live here to be inlined.
+// These run for every collider in every step, so they live here to be inlined.
 inline Obb Obb::Oriented(Vec3 center, Quat q, Vec3 halfExtents) {
     // The columns of the rotation matrix, cheaper than turning three unit vectors.
     float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
@@ -72,18 +72,23 @@ inline Obb Obb::Oriented(Vec3 center, Quat q, Vec3 halfExtents) {
             halfExtents};
 }
 
+// How far an oriented box reaches from its centre along each world axis.
+inline Vec3 Reach(const Obb& box) {
+    const Vec3* a = box.axes;
+    Vec3 h = box.halfExtents;
+    return {
+        std::fabs(a[0].x) * h.x + std::fabs(a[1].x) * h.y + std::fabs(a[2].x) * h.z,
+        std::fabs(a[0].y) * h.x + std::fabs(a[1].y) * h.y + std::fabs(a[2].y) * h.z,
+        std::fabs(a[0].z) * h.x + std::fabs(a[1].z) * h.y + std::fabs(a[2].z) * h.z,
+    };
+}
+
 inline Aabb ColliderShape::Bounds() const {
     if (kind == Kind::Sphere) {
         Vec3 r{sphere.radius, sphere.radius, sphere.radius};
         return {sphere.center - r, sphere.center + r};
     }
-    const Vec3* a = box.axes;
-    Vec3 h = box.halfExtents;
-    Vec3 reach{
-        std::fabs(a[0].x) * h.x + std::fabs(a[1].x) * h.y + std::fabs(a[2].x) * h.z,
-        std::fabs(a[0].y) * h.x + std::fabs(a[1].y) * h.y + std::fabs(a[2].y) * h.z,
-        std::fabs(a[0].z) * h.x + std::fabs(a[1].z) * h.y + std::fabs(a[2].z) * h.z,
-    };
+    Vec3 reach = Reach(box);
     return {box.center - reach, box.center + reach};
 }
 

@@ -7,11 +7,13 @@
 
 namespace engine {
 
-void SphereCollider::PlaceShape(ColliderShape& shape) const {
+void SphereCollider::PlaceShape(ColliderShape& shape, Aabb& bounds) const {
     Placement p = Place(gameObject().transform(), center);
     float largest = std::max({std::fabs(p.scale.x), std::fabs(p.scale.y), std::fabs(p.scale.z)});
+    float r = std::fabs(radius) * largest;
+    bounds = {p.point - Vec3{r, r, r}, p.point + Vec3{r, r, r}};
     shape.kind = ColliderShape::Kind::Sphere;
-    shape.sphere = {p.point, std::fabs(radius) * largest};
+    shape.sphere = {p.point, r};
 }
 
 }  // namespace engine

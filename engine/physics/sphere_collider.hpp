@@ -13,7 +13,7 @@ class SphereCollider final : public Collider {
     Vec3 center;
     float radius = 0.5f;
 
-    void PlaceShape(ColliderShape& shape) const override;
+    void PlaceShape(ColliderShape& shape, Aabb& bounds) const override;
 };
 
 }  // namespace engine
