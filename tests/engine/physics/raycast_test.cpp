@@ -147,24 +147,32 @@ TEST_F(Raycasts, HitsReadAsNoneOnceTheirObjectIsRemoved) {
 }
 
 TEST(ColliderPose, ShapesFollowParentRotationScaleAndCentre) {
+    // The same box on an object that stretches its local z by 4 and turns it onto world x, and
+    // on an untransformed child of such an object: the two are placed by different paths.
+    for (bool onChild : {false, true}) {
+        SCOPED_TRACE(onChild ? "on a child" : "on the turned object");
+        engine::World world;
+        PhysicsSystem& physics = world.Use<PhysicsSystem>();
+        GameObject& turned = world.CreateObject("turned");
+        turned.transform().SetPosition({0, 0, 10});
+        turned.transform().SetRotation(Quat::AngleAxis(90, {0, 1, 0}));
+        turned.transform().SetLocalScale({1, 1, 4});
+        GameObject& holder = onChild ? world.CreateObject("box", &turned.transform()) : turned;
+        holder.AddComponent<BoxCollider>(Vec3{0, 0, 1}, Vec3{1, 1, 1});  // world centre (4, 0, 10)
+
+        RaycastHit hit;
+        ASSERT_TRUE(physics.Raycast({{-10, 0, 10}, {1, 0, 0}}, kFar, LayerMask::Everything(), hit));
+        EXPECT_NEAR(hit.distance, 12, 1e-4f);  // enters at x = 2: four long, centred on x = 4
+        ASSERT_TRUE(physics.Raycast({{4, 0, 0}, {0, 0, 1}}, kFar, LayerMask::Everything(), hit));
+        EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);  // one deep along z
+        EXPECT_FALSE(physics.Raycast({{0, 0, 0}, {0, 0, 1}}, kFar, LayerMask::Everything(), hit));
+    }
+}
+
+TEST(ColliderPose, SphereRadiusFollowsTheLargestScaleAxis) {
     engine::World world;
     PhysicsSystem& physics = world.Use<PhysicsSystem>();
-    // The parent stretches its local z by 4 and turns it onto world x.
-    GameObject& parent = world.CreateObject("parent");
-    parent.transform().SetPosition({0, 0, 10});
-    parent.transform().SetRotation(Quat::AngleAxis(90, {0, 1, 0}));
-    parent.transform().SetLocalScale({1, 1, 4});
-    GameObject& child = world.CreateObject("box", &parent.transform());
-    child.AddComponent<BoxCollider>(Vec3{0, 0, 1}, Vec3{1, 1, 1});  // world centre (4, 0, 10)
-
     RaycastHit hit;
-    ASSERT_TRUE(physics.Raycast({{-10, 0, 10}, {1, 0, 0}}, kFar, LayerMask::Everything(), hit));
-    EXPECT_NEAR(hit.distance, 12, 1e-4f);  // enters at x = 2: four long, centred on x = 4
-    ASSERT_TRUE(physics.Raycast({{4, 0, 0}, {0, 0, 1}}, kFar, LayerMask::Everything(), hit));
-    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);  // one deep along z
-    EXPECT_FALSE(physics.Raycast({{0, 0, 0}, {0, 0, 1}}, kFar, LayerMask::Everything(), hit));
-
-    // A sphere's radius follows the largest scale axis.
     GameObject& ball = world.CreateObject("ball");
     ball.transform().SetPosition({0, 0, -10});
     ball.transform().SetLocalScale({1, 3, 2});
