@@ -83,18 +83,6 @@ std::uint16_t BroadPhase::KeyOf(float value) const {
     return static_cast<std::uint16_t>(k);
 }
 
-void BroadPhase::Run::Resize(std::size_t n) {
-    firstKey.resize(n + 1);
-    box.resize(n);
-    index.resize(n);
-}
-
-void BroadPhase::Run::Put(std::uint32_t at, std::uint16_t key, const Box& b, std::uint32_t i) {
-    firstKey[at] = key;
-    box[at] = b;
-    index[at] = i;
-}
-
 std::uint32_t BroadPhase::AllPairs(std::span<const Aabb> bounds,
                                    std::span<const std::uint8_t> marked) {
     auto n = static_cast<std::uint32_t>(bounds.size());
@@ -152,38 +140,31 @@ void BroadPhase::SortOn(std::span<const Aabb> bounds, std::span<const std::uint8
         std::swap(keys_, spare_);
     }
 
-    // The lists stay sized for the worst case and are written by position, with their used
-    // lengths kept apart: cheaper than growing them one entry at a time. Each box is written to
-    // both the marked and the plain list and only one of them moves on, since whether a box is
-    // marked follows no pattern the branch predictor could learn.
+    // The lists stay sized for the worst case and are written by position: cheaper than
+    // growing them one entry at a time. Every box's position is written as the next marked one
+    // and only a marked box moves the count on, since whether a box is marked follows no
+    // pattern the branch predictor could learn.
     if (lastKey_.size() != n) {
-        all_.Resize(n);
-        marked_.Resize(n);
+        firstKey_.resize(n + 1);
+        boxes_.resize(n);
+        index_.resize(n);
         lastKey_.resize(n);
         markedAt_.resize(n);
-        plainAt_.resize(n);
-        plainNext_.resize(n);
         open_.resize(n);
     }
-    std::uint32_t m = 0, p = 0;
+    std::uint32_t m = 0;
     for (std::uint32_t s = 0; s < n; ++s) {
         const auto [key, i] = keys_[s];
         const Aabb& b = bounds[i];
-        const Box box = SweepForm(b);
-        all_.Put(s, key, box, i);
+        firstKey_[s] = key;
+        boxes_[s] = SweepForm(b);
+        index_[s] = i;
         lastKey_[s] = KeyOf(On<Axis>(b.max));
-        marked_.Put(m, key, box, i);
         markedAt_[m] = s;
-        plainAt_[p] = s;
-        plainNext_[p] = m;
-        const std::uint32_t isMarked = marked[i] != 0 ? 1u : 0u;
-        m += isMarked;
-        p += 1u - isMarked;
+        m += marked[i] != 0 ? 1u : 0u;
     }
-    all_.firstKey[n] = kClosingKey;
-    marked_.firstKey[m] = kClosingKey;
+    firstKey_[n] = kClosingKey;
     markedCount_ = m;
-    plainCount_ = p;
 }
 
 }  // namespace engine

@@ -59,15 +59,6 @@ class BroadPhase {
     struct Pair {
         std::uint32_t first, second;
     };
-    // Boxes in sweep order: their starts on the sort's grid (with a closing entry above every
-    // box's end, so a scan needs no length test), the boxes and their indices in `bounds`.
-    struct Run {
-        std::vector<std::uint16_t> firstKey;
-        std::vector<Box> box;
-        std::vector<std::uint32_t> index;
-        void Resize(std::size_t n);
-        void Put(std::uint32_t at, std::uint16_t key, const Box& b, std::uint32_t i);
-    };
     struct Survey;
     void Sort(std::span<const Aabb> bounds, std::span<const std::uint8_t> marked);
     // Every pair tested, written to pairs_; returns how many.
@@ -89,18 +80,17 @@ class BroadPhase {
     int axis_ = 0;
     float origin_ = 0, scale_ = 0;
     bool gridSet_ = false;
-    std::vector<Box> boxes_;               // the boxes in the callers' order...
-    std::vector<std::uint16_t> lastKeys_;  // ...with the ends of their extents on the grid
     std::vector<Key> keys_, spare_;
-    Run all_;                               // every box...
-    std::vector<std::uint16_t> lastKey_;    // ...with its last key
-    Run marked_;                            // the marked ones alone...
-    std::vector<std::uint32_t> markedAt_;   // ...with their positions in all_
-    std::vector<std::uint32_t> plainAt_;    // the others' positions in all_...
-    std::vector<std::uint32_t> plainNext_;  // ...with the first later entry of marked_
-    std::vector<std::uint32_t> open_;       // plain boxes that may still reach along the sweep
-    std::uint32_t markedCount_ = 0, plainCount_ = 0;  // entries of the lists in use
-    std::vector<Pair> pairs_;  // the sweep's finds, handed on once it is over
+    // Every box in sweep order: its start on the grid (with a closing entry above every box's
+    // end, so a scan needs no length test), its sweep form, its index in `bounds` and its end.
+    std::vector<std::uint16_t> firstKey_;
+    std::vector<Box> boxes_;
+    std::vector<std::uint32_t> index_;
+    std::vector<std::uint16_t> lastKey_;
+    std::vector<std::uint32_t> markedAt_;  // the marked boxes' positions
+    std::uint32_t markedCount_ = 0;
+    std::vector<std::uint32_t> open_;  // plain boxes that may still reach along the sweep
+    std::vector<Pair> pairs_;          // the sweep's finds, handed on once it is over
 };
 
 template <class Emit>
@@ -117,45 +107,39 @@ void BroadPhase::FindPairs(std::span<const Aabb> bounds, std::span<const std::ui
     // Whether two boxes meet is a coin toss to the branch predictor, so every candidate is
     // written and only the ones that meet are kept (the count moves on by 0 or 1). Rounded keys
     // keep the stop test safe; the exact extents decide.
-    std::uint32_t found = 0;
-    auto scan = [&](const Box& a, std::uint32_t ai, std::uint16_t lastKey, const Run& run,
-                    std::uint32_t from) {
-        const Lanes high = -a.negHigh, negLow = -a.low;
-        const std::uint16_t* keys = run.firstKey.data();
-        const Box* boxes = run.box.data();
-        const std::uint32_t* index = run.index.data();
+    // A plain box only pairs with marked ones. The plain boxes before the marked box being
+    // looked at stay open while their extents may still reach it (keys only grow along the
+    // sweep), and each marked box is compared with the open ones, then with all that follow it
+    // within its reach.
+    const std::uint16_t* keys = firstKey_.data();
+    const Box* boxes = boxes_.data();
+    const std::uint32_t* index = index_.data();
+    std::uint32_t* open = open_.data();
+    std::uint32_t found = 0, opened = 0, passed = 0;
+    for (std::uint32_t k = 0; k < markedCount_; ++k) {
+        Reserve(found, 2 * n);
         Pair* pairs = pairs_.data();
-        for (std::uint32_t t = from; keys[t] <= lastKey; ++t) {
+        const std::uint32_t at = markedAt_[k];
+        for (; passed < at; ++passed)  // the plain boxes since the last marked one
+            open[opened++] = passed;
+        passed = at + 1;
+        const std::uint32_t ai = index[at];
+        const std::uint16_t firstKey = keys[at], lastKey = lastKey_[at];
+        const Lanes high = -boxes[at].negHigh, negLow = -boxes[at].low;
+        std::uint32_t kept = 0;
+        for (std::uint32_t o = 0; o < opened; ++o) {
+            const std::uint32_t t = open[o];
+            const std::uint32_t reaches = lastKey_[t] >= firstKey ? 1u : 0u;
+            open[kept] = t;
+            kept += reaches;
+            pairs[found] = {ai, index[t]};
+            found += Meet(boxes[t], high, negLow) & reaches;
+        }
+        opened = kept;
+        for (std::uint32_t t = at + 1; keys[t] <= lastKey; ++t) {
             pairs[found] = {ai, index[t]};
             found += Meet(boxes[t], high, negLow);
         }
-    };
-    // A plain box only pairs with marked ones. The plain boxes before the marked box being
-    // looked at stay open while their extents may still reach it (keys only grow along the
-    // sweep), and each marked box is compared with the open ones, then with those after it.
-    std::uint32_t* open = open_.data();
-    std::uint32_t opened = 0, nextPlain = 0;
-    for (std::uint32_t k = 0; k < markedCount_; ++k) {
-        Reserve(found, n);
-        for (; nextPlain < plainCount_ && plainNext_[nextPlain] == k; ++nextPlain)
-            open[opened++] = plainAt_[nextPlain];
-        const Box& a = marked_.box[k];
-        const std::uint32_t ai = marked_.index[k];
-        const std::uint16_t firstKey = marked_.firstKey[k];
-        const Lanes high = -a.negHigh, negLow = -a.low;
-        Pair* pairs = pairs_.data();
-        std::uint32_t kept = 0;
-        for (std::uint32_t o = 0; o < opened; ++o) {
-            const std::uint32_t at = open[o];
-            const std::uint32_t reaches = lastKey_[at] >= firstKey ? 1u : 0u;
-            open[kept] = at;
-            kept += reaches;
-            pairs[found] = {ai, all_.index[at]};
-            found += Meet(all_.box[at], high, negLow) & reaches;
-        }
-        opened = kept;
-        std::uint32_t at = markedAt_[k];
-        scan(a, ai, lastKey_[at], all_, at + 1);
     }
     for (std::uint32_t k = 0; k < found; ++k)
         emit(pairs_[k].first, pairs_[k].second);
