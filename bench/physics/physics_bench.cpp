@@ -3,12 +3,15 @@
 // and 495 arrows (boxes and spheres) on their jump arcs from the towers to the nearest enemies
 // or the wall, landing and lying there briefly: 681 colliders, every one moving every step.
 // Reports the frame time, `allocs_per_frame`, and `speedup_vs_naive`: the time of a step that
-// compares all pairs over the time of the swept step, both measured here on the same scene.
+// compares all pairs over the time of the swept step, both measured here on the same scene
+// (each the best of several rounds taken in turns).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/random.hpp"
@@ -218,8 +221,14 @@ void BM_PhysicsPeak(benchmark::State& state) {
     state.counters["contacts_per_frame"] =
         static_cast<double>(scene.contacts() - contactsBefore) / perFrame;
 
-    double naive = scene.TimeSteps(Method::AllPairs, 200);
-    double swept = scene.TimeSteps(Method::SweepAndPrune, 200);
+    // The two are measured in turns and each keeps its best round, so that a burst of load on
+    // the machine does not land on one of them alone.
+    double naive = std::numeric_limits<double>::max();
+    double swept = naive;
+    for (int round = 0; round < 12; ++round) {
+        naive = std::min(naive, scene.TimeSteps(Method::AllPairs, 20));
+        swept = std::min(swept, scene.TimeSteps(Method::SweepAndPrune, 100));
+    }
     state.counters["step_us"] = swept * 1e6;
     state.counters["naive_step_us"] = naive * 1e6;
     state.counters["speedup_vs_naive"] = naive / swept;
