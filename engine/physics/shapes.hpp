@@ -34,28 +34,15 @@ struct Sphere {
     float radius = 0;
 };
 
-// A collider as it stands in the world: one of the two shapes, told apart by `kind`. The two
-// share their storage (every collider's shape is read in every step, so size counts).
+// A collider as it stands in the world: one of the two shapes, told apart by `kind`.
 struct ColliderShape {
     enum class Kind : std::uint8_t { Box, Sphere };
     Kind kind = Kind::Box;
-    union {
-        Obb box;
-        Sphere sphere;
-    };
+    Obb box;
+    Sphere sphere;
 
-    ColliderShape() : box() {}
-    static ColliderShape Of(const Obb& box) {
-        ColliderShape shape;
-        shape.box = box;
-        return shape;
-    }
-    static ColliderShape Of(const Sphere& sphere) {
-        ColliderShape shape;
-        shape.kind = Kind::Sphere;
-        shape.sphere = sphere;
-        return shape;
-    }
+    static ColliderShape Of(const Obb& box) { return {Kind::Box, box, {}}; }
+    static ColliderShape Of(const Sphere& sphere) { return {Kind::Sphere, {}, sphere}; }
     Aabb Bounds() const;
 };
 
