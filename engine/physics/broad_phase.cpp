@@ -40,8 +40,6 @@ BroadPhase::Box BroadPhase::SweepForm(const Aabb& b) {
             -__builtin_shufflevector(back, zero, 1, 2, 3, 4)};
 }
 
-namespace {}  // namespace
-
 // Where the centres lie, and how far the starts reach on each axis.
 struct BroadPhase::Survey {
     Vec3 sum, sumSq;
@@ -144,7 +142,7 @@ void BroadPhase::SortOn(std::span<const Aabb> bounds, std::span<const std::uint8
     // growing them one entry at a time. Every box's position is written as the next marked one
     // and only a marked box moves the count on, since whether a box is marked follows no
     // pattern the branch predictor could learn.
-    if (lastKey_.size() != n) {
+    if (firstKey_.size() != n + 1) {
         firstKey_.resize(n + 1);
         boxes_.resize(n);
         index_.resize(n);

@@ -119,3 +119,10 @@ TEST(BroadPhase, StaysExactAsBoxesMoveComeAndGoAndTheLongAxisTurns) {
         ASSERT_EQ(Find(sweep, bounds, marks), Find(all, bounds, marks)) << "step " << step;
     }
 }
+
+TEST(BroadPhase, NoBoxesOrOneBoxFindNothing) {
+    BroadPhase sweep;  // a fresh one first meets an empty scene, as a world with no colliders
+    EXPECT_TRUE(Find(sweep, {}, {}).empty());
+    EXPECT_TRUE(Find(sweep, {Aabb{{0, 0, 0}, {1, 1, 1}}}, {1}).empty());
+    EXPECT_TRUE(Find(sweep, {}, {}).empty());
+}
