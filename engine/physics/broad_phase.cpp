@@ -61,7 +61,9 @@ struct BroadPhase::Survey {
 // The axis along which the centres vary most leaves the fewest overlapping intervals (the lanes
 // of the field are narrow across and long along the road); the grid spans the starts on it.
 void BroadPhase::Regrid(const Survey& survey) {
-    float n = static_cast<float>(survey.count ? survey.count : 1);
+    if (survey.count == 0)
+        return;  // nothing to measure: the grid waits for boxes
+    float n = static_cast<float>(survey.count);
     Vec3 mean = survey.sum / n;
     Vec3 variance = survey.sumSq / n - Scale(mean, mean);
     axis_ = variance.x >= variance.y && variance.x >= variance.z
