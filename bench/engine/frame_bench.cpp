@@ -5,7 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/events/event.hpp"
 #include "engine/routines/waits.hpp"
-#include "support/counting_allocator.hpp"
+#include "support/frame_loop.hpp"
 
 namespace {
 
@@ -58,15 +58,7 @@ void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i)
         world.Tick(1.0 / 60.0);  // warm-up fills pools and lists
 
-    std::uint64_t frames = 0;
-    std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) {
-        world.Tick(1.0 / 60.0);
-        ++frames;
-    }
-    std::uint64_t allocations = bench::AllocationCount() - before;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
+    bench::RunFrames(state, [&] { world.Tick(1.0 / 60.0); });
     benchmark::DoNotOptimize(counter.hits);
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);

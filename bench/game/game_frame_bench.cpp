@@ -6,7 +6,7 @@
 #include "engine/storage/prefs.hpp"
 #include "game/content/game_content.hpp"
 #include "game/scenes/game_scenes.hpp"
-#include "support/counting_allocator.hpp"
+#include "support/frame_loop.hpp"
 
 namespace {
 
@@ -20,14 +20,7 @@ void BM_GameFrame(benchmark::State& state) {
     for (int i = 0; i < 300; ++i)
         world.Tick(1.0 / 60.0);  // every fade and pop is over
 
-    std::uint64_t frames = 0;
-    std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) {
-        world.Tick(1.0 / 60.0);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) /
-                                         static_cast<double>(frames ? frames : 1);
+    bench::RunFrames(state, [&] { world.Tick(1.0 / 60.0); });
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);

@@ -19,7 +19,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/physics/sphere_collider.hpp"
-#include "support/counting_allocator.hpp"
+#include "support/frame_loop.hpp"
 
 namespace {
 
@@ -208,18 +208,10 @@ void BM_PhysicsPeak(benchmark::State& state) {
     for (int i = 0; i < 240; ++i)
         scene.Frame();  // warm-up: every buffer reaches its working size
 
-    std::uint64_t frames = 0;
     std::uint64_t contactsBefore = scene.contacts();
-    std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) {
-        scene.Frame();
-        ++frames;
-    }
-    std::uint64_t allocations = bench::AllocationCount() - before;
-    double perFrame = static_cast<double>(frames ? frames : 1);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / perFrame;
+    bench::FrameRun run = bench::RunFrames(state, [&] { scene.Frame(); });
     state.counters["contacts_per_frame"] =
-        static_cast<double>(scene.contacts() - contactsBefore) / perFrame;
+        static_cast<double>(scene.contacts() - contactsBefore) / run.Frames();
 
     // The two are measured in turns and each keeps its best round, so that a burst of load on
     // the machine does not land on one of them alone.

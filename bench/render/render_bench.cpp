@@ -10,7 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_system.hpp"
-#include "support/counting_allocator.hpp"
+#include "support/frame_loop.hpp"
 
 namespace {
 
@@ -56,15 +56,7 @@ void BM_RenderList(benchmark::State& state) {
     for (int i = 0; i < 1400; ++i)
         step();  // warm-up: every renderer has been toggled both ways
 
-    std::uint64_t frames = 0;
-    std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) {
-        step();
-        ++frames;
-    }
-    std::uint64_t allocations = bench::AllocationCount() - before;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
+    bench::RunFrames(state, step);
     state.counters["world_items"] = static_cast<double>(list.world.size());
     benchmark::DoNotOptimize(list.world.data());
 }

@@ -8,7 +8,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
-#include "support/counting_allocator.hpp"
+#include "support/frame_loop.hpp"
 
 namespace {
 
@@ -17,13 +17,13 @@ namespace tween = engine::tween;
 constexpr int kTweens = 10000;
 constexpr double kFrame = 1.0 / 60.0;
 
-void Report(benchmark::State& state, std::uint64_t allocations, std::uint64_t frames,
-            std::chrono::steady_clock::duration elapsed, int tweensPerFrame) {
-    const double f = static_cast<double>(frames ? frames : 1);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / f;
+// Runs the measured frames and adds the time per tween to the counters.
+void MeasureTweens(benchmark::State& state, engine::World& world, int tweensPerFrame) {
+    bench::FrameRun run = bench::RunFrames(state, [&] { world.Tick(kFrame); });
     state.counters["ns_per_tween"] =
-        static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) /
-        (f * tweensPerFrame);
+        static_cast<double>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(run.elapsed).count()) /
+        (run.Frames() * tweensPerFrame);
 }
 
 void BM_TweenFrame(benchmark::State& state) {
@@ -57,15 +57,7 @@ void BM_TweenFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i)
         world.Tick(kFrame);  // warm-up
 
-    std::uint64_t frames = 0;
-    const std::uint64_t before = bench::AllocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        world.Tick(kFrame);
-        ++frames;
-    }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    Report(state, bench::AllocationCount() - before, frames, elapsed, kTweens);
+    MeasureTweens(state, world, kTweens);
     benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
@@ -93,15 +85,7 @@ void BM_TweenChurn(benchmark::State& state) {
     for (int i = 0; i < 120; ++i)
         world.Tick(kFrame);
 
-    std::uint64_t frames = 0;
-    const std::uint64_t before = bench::AllocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        world.Tick(kFrame);
-        ++frames;
-    }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    Report(state, bench::AllocationCount() - before, frames, elapsed, kRelays);
+    MeasureTweens(state, world, kRelays);
     benchmark::DoNotOptimize(relays[0].completed);
 }
 BENCHMARK(BM_TweenChurn)->Unit(benchmark::kMicrosecond);

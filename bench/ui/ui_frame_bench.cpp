@@ -12,7 +12,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_layout.hpp"
 #include "engine/ui/text.hpp"
-#include "support/counting_allocator.hpp"
+#include "support/frame_loop.hpp"
 
 namespace {
 struct Renderer : engine::WorldSystem {
@@ -78,13 +78,7 @@ void BM_UiFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 240; ++i)
         step();
-    std::uint64_t frames = 0, before = bench::AllocationCount();
-    for (auto _ : state) {
-        step();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        double(bench::AllocationCount() - before) / double(frames ? frames : 1);
+    bench::RunFrames(state, step);
     benchmark::DoNotOptimize(renderer.list.uiCount);
     state.counters["clicks"] = clicks;
 }
