@@ -43,7 +43,6 @@ struct ColliderShape {
 
     static ColliderShape Of(const Obb& box) { return {Kind::Box, box, {}}; }
     static ColliderShape Of(const Sphere& sphere) { return {Kind::Sphere, {}, sphere}; }
-    Aabb Bounds() const;
 };
 
 // These run for every collider in every step, so they live here to be inlined.
@@ -68,15 +67,6 @@ inline Vec3 Reach(const Obb& box) {
         std::fabs(a[0].y) * h.x + std::fabs(a[1].y) * h.y + std::fabs(a[2].y) * h.z,
         std::fabs(a[0].z) * h.x + std::fabs(a[1].z) * h.y + std::fabs(a[2].z) * h.z,
     };
-}
-
-inline Aabb ColliderShape::Bounds() const {
-    if (kind == Kind::Sphere) {
-        Vec3 r{sphere.radius, sphere.radius, sphere.radius};
-        return {sphere.center - r, sphere.center + r};
-    }
-    Vec3 reach = Reach(box);
-    return {box.center - reach, box.center + reach};
 }
 
 bool Overlaps(const Obb& a, const Obb& b);

@@ -72,8 +72,9 @@ TEST(Shapes, OverlapTestsAreExactAndSymmetric) {
 }
 
 TEST(Shapes, TurnedBoxBoundsEncloseItsCorners) {
-    ColliderShape shape = ColliderShape::Of(Box({1, 2, 3}, {1, 2, 0.5f}, kTurnZ));
-    engine::Aabb b = shape.Bounds();
+    engine::Obb box = Box({1, 2, 3}, {1, 2, 0.5f}, kTurnZ);
+    engine::Vec3 r = engine::Reach(box);
+    engine::Aabb b{box.center - r, box.center + r};
     float reach = (1 + 2) / kRoot2;
     EXPECT_NEAR(b.min.x, 1 - reach, 1e-5f);
     EXPECT_NEAR(b.max.y, 2 + reach, 1e-5f);
