@@ -95,13 +95,7 @@ void MainController::LevelManager_OnLevelNotPassed() {
 
 void MainController::NextLevel() {
     UI::ResourceHandler::SaveData();
-    engine::Ref<MainController> self = *this;
-    MyAdsManager::InterstitialShow(
-        [self] {
-            if (MainController* c = self.Get())
-                c->InterstitialClosed();
-        },
-        "Next Level");
+    ShowInterstitial("Next Level");
 }
 
 void MainController::RestartGameFailedScreen() {
@@ -119,13 +113,18 @@ void MainController::RestartGame(bool gameScreen) {
     _sceneUI->LosingWindow().Enable(false, -1, -1);
     UI::ResourceHandler::SaveData();
     MyAnalyticsManager::LevelRestart(gameScreen);
+    ShowInterstitial("Restart");
+}
+
+// The level loads once the interstitial closes, if this controller is still there then.
+void MainController::ShowInterstitial(const std::string& placeName) {
     engine::Ref<MainController> self = *this;
     MyAdsManager::InterstitialShow(
         [self] {
             if (MainController* c = self.Get())
                 c->InterstitialClosed();
         },
-        "Restart");
+        placeName);
 }
 
 void MainController::InterstitialClosed() {

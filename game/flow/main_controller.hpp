@@ -1,6 +1,8 @@
 #pragma once
 // The top of the game flow: turns window buttons into level transitions and the level
 // manager's events into window changes, haptics and publishing calls.
+#include <string>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "game/flow/level_progress.hpp"
@@ -32,6 +34,7 @@ class MainController : public engine::Behaviour {
     void LevelManager_OnLevelNotPassed();
     void CurrentLevel_OnProgressUpdated(LevelProgress levelProgress);
     void UnsubscribeProgress();
+    void ShowInterstitial(const std::string& placeName);
     void InterstitialClosed();
     void LoadLevel();
     void RestartGame(bool gameScreen);
