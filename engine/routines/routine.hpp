@@ -55,7 +55,8 @@ class Routine {
     explicit operator bool() const { return static_cast<bool>(handle_); }
     Handle Release() { return std::exchange(handle_, {}); }
 
-    // `co_await SomeRoutine()` runs it as a child owned by the same owner and waits for its end.
+    // `co_await SomeRoutine()` runs it as a child owned by the same owner and waits for its end;
+    // stopping this routine stops the child too.
     struct ChildAwaiter;
     ChildAwaiter operator co_await() &&;
 

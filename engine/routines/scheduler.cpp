@@ -71,6 +71,8 @@ void RoutineScheduler::Resume(std::uint32_t slot) {
 void RoutineScheduler::Free(std::uint32_t slot) {
     Slot& s = slots_[slot];
     Routine::Handle h = s.handle;
+    RoutineHandle child =
+        s.kind == WaitKind::Routine && s.awaitsChild ? s.awaited : RoutineHandle{};
     s.handle = {};
     s.inUse = false;
     s.stopRequested = false;
@@ -78,6 +80,8 @@ void RoutineScheduler::Free(std::uint32_t slot) {
         s.generation = 1;
     free_.push_back(slot);
     --live_;
+    // The child goes first, as in unwinding: its destructors may still use the parent's locals.
+    Stop(child);
     // Destroying the frame runs the routine's destructors, which may start or stop routines.
     h.destroy();
 }
@@ -144,9 +148,10 @@ void RoutineScheduler::SetConditionWait(std::uint32_t slot, bool (*check)(const 
     slots_[slot].context = context;
 }
 
-void RoutineScheduler::SetRoutineWait(std::uint32_t slot, RoutineHandle child) {
+void RoutineScheduler::SetRoutineWait(std::uint32_t slot, RoutineHandle awaited, bool isChild) {
     SetWait(slot, WaitKind::Routine);
-    slots_[slot].child = child;
+    slots_[slot].awaited = awaited;
+    slots_[slot].awaitsChild = isChild;
 }
 
 bool RoutineScheduler::IsDue(const Slot& s) const {
@@ -160,7 +165,7 @@ bool RoutineScheduler::IsDue(const Slot& s) const {
         case WaitKind::Condition:
             return s.check(s.context);
         case WaitKind::Routine:
-            return !IsRunning(s.child);
+            return !IsRunning(s.awaited);
         case WaitKind::EndOfFrame:
         case WaitKind::Running:
             return false;

@@ -45,7 +45,8 @@ class RoutineScheduler {
     // Called by awaiters from inside await_suspend.
     void SetWait(std::uint32_t slot, WaitKind kind, double seconds = 0);
     void SetConditionWait(std::uint32_t slot, bool (*check)(const void*), const void* context);
-    void SetRoutineWait(std::uint32_t slot, RoutineHandle child);
+    // A child wait ends the child when the waiter is stopped; a routine merely waited for runs on.
+    void SetRoutineWait(std::uint32_t slot, RoutineHandle awaited, bool isChild);
     ObjectId OwnerOf(std::uint32_t slot) const { return slots_[slot].owner; }
     bool IsDetached(std::uint32_t slot) const { return slots_[slot].detached; }
     bool StopRequested(std::uint32_t slot) const { return slots_[slot].stopRequested; }
@@ -65,7 +66,8 @@ class RoutineScheduler {
         std::uint64_t sequence = 0;
         bool (*check)(const void*) = nullptr;
         const void* context = nullptr;
-        RoutineHandle child;
+        RoutineHandle awaited;
+        bool awaitsChild = false;
     };
     struct Due {
         std::uint32_t slot;

@@ -80,7 +80,8 @@ class WaitUntil {
     mutable Predicate predicate_;
 };
 
-// Waits until another started routine has finished or been stopped.
+// Waits until another started routine has finished or been stopped. That routine is not a child:
+// stopping the waiter leaves it running.
 class WaitForRoutine {
   public:
     explicit WaitForRoutine(RoutineHandle routine) : routine_(routine) {}
@@ -89,7 +90,7 @@ class WaitForRoutine {
         auto& s = detail::SchedulerOf(h);
         if (!s.IsRunning(routine_))
             return false;
-        s.SetRoutineWait(h.promise().slot, routine_);
+        s.SetRoutineWait(h.promise().slot, routine_, false);
         return true;
     }
     void await_resume() const noexcept {}
@@ -106,7 +107,7 @@ struct Routine::ChildAwaiter {
         std::uint32_t slot = h.promise().slot;
         RoutineHandle started = s.Start(std::move(child), s.OwnerOf(slot), s.IsDetached(slot));
         if (s.IsRunning(started)) {
-            s.SetRoutineWait(slot, started);
+            s.SetRoutineWait(slot, started, true);
             return true;
         }
         // The child is done; carry on at once unless the child stopped us meanwhile.

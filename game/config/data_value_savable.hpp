@@ -38,41 +38,36 @@ class DataValueSavable {
     bool _isLoaded = false;
 };
 
-class IntDataValueSavable : public DataValueSavable<int> {
+// A value kept in the prefs store under its key, through the store's getter and setter for T; a
+// missing key reads as T{}.
+template <class T, auto Get, auto Set>
+class PrefsDataValueSavable : public DataValueSavable<T> {
   public:
-    explicit IntDataValueSavable(std::string saveKey) : DataValueSavable(std::move(saveKey)) {}
-    void Save() override { engine::Prefs::SetInt(StoreKey(), _value); }
-    bool HasSaving() override { return engine::Prefs::HasKey(StoreKey()); }
+    explicit PrefsDataValueSavable(std::string saveKey) : DataValueSavable<T>(std::move(saveKey)) {}
+    void Save() override { Set(this->StoreKey(), this->_value); }
+    bool HasSaving() override { return engine::Prefs::HasKey(this->StoreKey()); }
 
   protected:
     void Load() override {
-        DataValueSavable::Load();
-        _value = engine::Prefs::GetInt(StoreKey(), 0);
+        DataValueSavable<T>::Load();
+        this->_value = Get(this->StoreKey(), T{});
     }
 };
 
-class FloatDataValueSavable : public DataValueSavable<float> {
+class IntDataValueSavable
+    : public PrefsDataValueSavable<int, &engine::Prefs::GetInt, &engine::Prefs::SetInt> {
   public:
-    explicit FloatDataValueSavable(std::string saveKey) : DataValueSavable(std::move(saveKey)) {}
-    void Save() override { engine::Prefs::SetFloat(StoreKey(), _value); }
-    bool HasSaving() override { return engine::Prefs::HasKey(StoreKey()); }
-
-  protected:
-    void Load() override {
-        DataValueSavable::Load();
-        _value = engine::Prefs::GetFloat(StoreKey(), 0.0f);
-    }
+    using PrefsDataValueSavable::PrefsDataValueSavable;
 };
 
-class StringDataValueSavable : public DataValueSavable<std::string> {
+class FloatDataValueSavable
+    : public PrefsDataValueSavable<float, &engine::Prefs::GetFloat, &engine::Prefs::SetFloat> {
   public:
-    explicit StringDataValueSavable(std::string saveKey) : DataValueSavable(std::move(saveKey)) {}
-    void Save() override { engine::Prefs::SetString(StoreKey(), _value); }
-    bool HasSaving() override { return engine::Prefs::HasKey(StoreKey()); }
+    using PrefsDataValueSavable::PrefsDataValueSavable;
+};
 
-  protected:
-    void Load() override {
-        DataValueSavable::Load();
-        _value = engine::Prefs::GetString(StoreKey(), "");
-    }
+class StringDataValueSavable : public PrefsDataValueSavable<std::string, &engine::Prefs::GetString,
+                                                            &engine::Prefs::SetString> {
+  public:
+    using PrefsDataValueSavable::PrefsDataValueSavable;
 };

@@ -18,7 +18,8 @@ struct Host : engine::Behaviour {};
 // Records its destruction so tests can see a stopped routine's locals go away.
 struct Guard {
     Journal* j;
-    ~Guard() { j->push_back("locals destroyed"); }
+    const char* note = "locals destroyed";
+    ~Guard() { j->push_back(note); }
 };
 
 Host& MakeHost(World& world) {
@@ -240,4 +241,105 @@ TEST(Routines, AwaitingAChildRoutineWaitsForItsEnd) {
     host.StartCoroutine(parent());
     TickUntil(world, 3);
     EXPECT_THAT(j, ElementsAre("child start", "child end", "parent after child@2"));
+}
+
+namespace {
+
+// A three-level chain: the host's routine awaits a middle one that awaits a leaf taking five
+// one-frame steps. Stopping the top must end the whole chain, the leaf before the top's locals
+// go (a child may hold references to them).
+struct Chain {
+    Journal j;
+    World world;
+    Host& host = MakeHost(world);
+    engine::RoutineHandle top;
+    int leafSteps = 0;
+
+    Routine Leaf() {
+        Guard g{&j};
+        for (int i = 0; i < 5; ++i) {
+            co_await engine::NextFrame{};
+            ++leafSteps;
+        }
+    }
+    Routine Middle() {
+        co_await Leaf();
+        j.push_back("middle resumed");
+    }
+    Routine Top() {
+        Guard g{&j, "top locals destroyed"};
+        co_await Middle();
+        j.push_back("top resumed");
+    }
+};
+
+}  // namespace
+
+TEST(Routines, StoppingARoutineEndsTheChildRoutinesItAwaits) {
+    const struct {
+        const char* how;
+        void (*stop)(Chain&);
+    } cases[] = {
+        {"deactivation", [](Chain& c) { c.host.gameObject().SetActive(false); }},
+        {"destruction", [](Chain& c) { c.world.DestroyImmediate(c.host.gameObject()); }},
+        {"stop by handle", [](Chain& c) { c.host.StopCoroutine(c.top); }},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.how);
+        Chain c;
+        c.top = c.host.StartCoroutine(c.Top());
+        c.world.Tick(kFrame);
+        ASSERT_EQ(c.leafSteps, 1);
+        tc.stop(c);
+        EXPECT_THAT(c.j, ElementsAre("locals destroyed", "top locals destroyed"));
+        EXPECT_EQ(c.world.routines().RunningCount(), 0u);
+        TickUntil(c.world, 10);
+        EXPECT_EQ(c.leafSteps, 1);
+        EXPECT_THAT(c.j, ElementsAre("locals destroyed", "top locals destroyed"));
+    }
+}
+
+TEST(Routines, AChildThatStopsItsParentRunsOnToItsNextWaitAndEndsThere) {
+    Journal j;
+    World world;
+    Host& host = MakeHost(world);
+    engine::RoutineHandle parentHandle;
+    auto child = [&]() -> Routine {
+        Guard g{&j};
+        co_await engine::NextFrame{};
+        host.StopCoroutine(parentHandle);
+        j.push_back("child runs on to its wait");
+        co_await engine::NextFrame{};
+        j.push_back("child must not resume");
+    };
+    auto parent = [&]() -> Routine {
+        co_await child();
+        j.push_back("parent must not resume");
+    };
+    parentHandle = host.StartCoroutine(parent());
+    TickUntil(world, 5);
+    EXPECT_THAT(j, ElementsAre("child runs on to its wait", "locals destroyed"));
+    EXPECT_EQ(world.routines().RunningCount(), 0u);
+}
+
+TEST(Routines, ARoutineMerelyWaitedForOutlivesTheStoppedWaiter) {
+    Journal j;
+    World world;
+    Host& waiterHost = MakeHost(world);
+    Host& workerHost = MakeHost(world);
+    auto worker = [&]() -> Routine {
+        co_await engine::NextFrame{};
+        co_await engine::NextFrame{};
+        j.push_back("worker done");
+    };
+    auto waiter = [&](engine::RoutineHandle h) -> Routine {
+        co_await engine::WaitForRoutine(h);
+        j.push_back("waiter must not resume");
+    };
+    auto work = workerHost.StartCoroutine(worker());
+    waiterHost.StartCoroutine(waiter(work));
+    waiterHost.gameObject().SetActive(false);
+    EXPECT_TRUE(workerHost.IsRunning(work));
+    TickUntil(world, 3);
+    EXPECT_THAT(j, ElementsAre("worker done"));
 }
