@@ -23,4 +23,13 @@ class Statistics {
     // True only when stored as exactly 1.
     static bool AllLevelsCompleted();
     static void SetAllLevelsCompleted(bool value);
+
+    // The same counters read for a catalogue of `levelCount` entries, each brought into its range
+    // first (a corrected value is reported and stored): the player level to at least 1, the index
+    // to [0, levelCount - 1]. The cycle position may lie up to two cycles ahead, as it does after
+    // the catalogue's last level (the load then takes one cycle off); beyond that it is wrapped by
+    // whole cycles into [1, levelCount].
+    static int PlayerLevelInRange();
+    static int PlayerLevelCustomInRange(int levelCount);
+    static int CurrentLevelIndexInRange(int levelCount);
 };
