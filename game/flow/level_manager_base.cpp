@@ -14,3 +14,19 @@ void LevelManagerBase::AdvanceLevelIndex(int count) {
     }
     Statistics::SetCurrentLevelIndex(_currentLevelIndex);
 }
+
+void LevelManagerBase::ReadSavedCounters(int count) {
+    Statistics::PlayerLevelInRange();
+    _currentLevelIndex = Statistics::CurrentLevelIndexInRange(count);
+}
+
+void LevelManagerBase::CurrentLevel_OnLevelCompleted() {
+    ReleaseLevelLinks(*_currentLevel);
+    IncreaseLevelNumber();
+    NotifyOnLevelCompleted();
+}
+
+void LevelManagerBase::CurrentLevel_OnLevelLosing() {
+    ReleaseLevelLinks(*_currentLevel);
+    NotifyOnLevelNotPassed();
+}

@@ -30,6 +30,15 @@ class LevelManagerBase : public engine::Behaviour {
     void NotifyOnLevelLoaded() { OnLevelLoaded.Raise(); }
     // Advances the level counters after a victory over a catalogue of `count` entries.
     void AdvanceLevelIndex(int count);
+    // Takes the saved catalogue index for `count` entries into _currentLevelIndex; it and the
+    // player level are brought into range first.
+    void ReadSavedCounters(int count);
+
+    // The outcome of the current level: its links are released first, then a victory is counted,
+    // then listeners are told.
+    void CurrentLevel_OnLevelCompleted();
+    void CurrentLevel_OnLevelLosing();
+    virtual void ReleaseLevelLinks(Level& level) = 0;
 
     engine::Ref<Level> _currentLevel;
     int _currentLevelIndex = 0;

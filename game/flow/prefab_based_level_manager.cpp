@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/input/input_system.hpp"
+#include "game/config/saturating.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/controllers/game_raycast.hpp"
 #include "game/flow/scene_ui.hpp"
@@ -51,16 +52,11 @@ Level& PrefabBasedLevelManager::CreateLevel(const engine::Template& level) {
 
 void PrefabBasedLevelManager::LoadLevel() {
     UnloadLevel(false);
-    _currentLevelIndex = Statistics::CurrentLevelIndex();
-    const engine::Template* tpl;
-    if (_prefabsContainer->IsDebug()) {
-        tpl = &_prefabsContainer->DebugLevel();
-    } else {
-        // A saved index beyond a catalogue that got shorter plays its last entry.
-        if (_currentLevelIndex >= LevelCount())
-            _currentLevelIndex = LevelCount() - 1;
-        tpl = &Levels()[static_cast<size_t>(_currentLevelIndex)];
-    }
+    // A saved index beyond a catalogue that got shorter plays its last entry.
+    ReadSavedCounters(LevelCount());
+    const engine::Template* tpl = _prefabsContainer->IsDebug()
+                                      ? &_prefabsContainer->DebugLevel()
+                                      : &Levels()[static_cast<size_t>(_currentLevelIndex)];
     Level& level = CreateLevel(*tpl);
     MyButton& play = _sceneUI->GameWindow().PlayButton();
     play.OnClick.Add<&GameRaycast::StartGame>(&level.GameRaycast());
@@ -70,7 +66,7 @@ void PrefabBasedLevelManager::LoadLevel() {
         n = _prefabsContainer->LevelNumber();
         Statistics::SetPlayerLevelCustom(n);
     } else {
-        n = Statistics::PlayerLevelCustom();
+        n = Statistics::PlayerLevelCustomInRange(LevelCount());
         if (n > LevelCount()) {
             n -= LevelCount();
             Statistics::SetPlayerLevelCustom(1);
@@ -112,19 +108,8 @@ void PrefabBasedLevelManager::LevelLoaded() {
     NotifyOnLevelLoaded();
 }
 
-void PrefabBasedLevelManager::CurrentLevel_OnLevelCompleted() {
-    ReleaseLevelLinks(*_currentLevel);
-    IncreaseLevelNumber();
-    NotifyOnLevelCompleted();
-}
-
-void PrefabBasedLevelManager::CurrentLevel_OnLevelLosing() {
-    ReleaseLevelLinks(*_currentLevel);
-    NotifyOnLevelNotPassed();
-}
-
 void PrefabBasedLevelManager::IncreaseLevelNumber() {
-    Statistics::SetPlayerLevel(Statistics::PlayerLevel() + 1);
-    Statistics::SetPlayerLevelCustom(Statistics::PlayerLevelCustom() + 1);
+    Statistics::SetPlayerLevel(game::SaturatingAdd(Statistics::PlayerLevel(), 1));
+    Statistics::SetPlayerLevelCustom(game::SaturatingAdd(Statistics::PlayerLevelCustom(), 1));
     AdvanceLevelIndex(LevelCount());
 }

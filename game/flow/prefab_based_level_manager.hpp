@@ -32,14 +32,12 @@ class PrefabBasedLevelManager : public LevelManagerBase {
 
   protected:
     void IncreaseLevelNumber() override;
+    void ReleaseLevelLinks(Level& level) override;
 
   private:
     int LevelCount() const { return static_cast<int>(Levels().size()); }
     Level& CreateLevel(const engine::Template& level);
-    void ReleaseLevelLinks(Level& level);
     void LevelLoaded();
-    void CurrentLevel_OnLevelCompleted();
-    void CurrentLevel_OnLevelLosing();
 
     std::unique_ptr<Game::Scripts::GameControllers::GameInitialization> _gameInitialization;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/routines/waits.hpp"
+#include "game/config/saturating.hpp"
 #include "game/flow/statistics.hpp"
 #include "game/publishing/my_analytics_manager.hpp"
 
@@ -15,8 +16,8 @@ void SceneBasedLevelManager::Start() {
 
 void SceneBasedLevelManager::LoadLevel() {
     UnloadLevel(false);
-    _currentLevelIndex = Statistics::CurrentLevelIndex();
     const auto& scenes = Scenes();
+    ReadSavedCounters(static_cast<int>(scenes.size()));
     const SceneReference* chosen = nullptr;
     if (_scenesContainer->IsDebug()) {
         for (const auto& s : scenes)
@@ -24,7 +25,7 @@ void SceneBasedLevelManager::LoadLevel() {
                 chosen = &s;
                 break;
             }
-    } else if (_currentLevelIndex >= 0 && _currentLevelIndex < static_cast<int>(scenes.size())) {
+    } else if (!scenes.empty()) {
         chosen = &scenes[static_cast<size_t>(_currentLevelIndex)];
     }
     LoadScene(chosen);
@@ -91,23 +92,12 @@ void SceneBasedLevelManager::UnloadLevel(bool) {
     world().scenes().UnloadSceneAsync(_currentSceneReference.BuildIndex);
 }
 
-void SceneBasedLevelManager::Unsubscribe(Level& level) {
+void SceneBasedLevelManager::ReleaseLevelLinks(Level& level) {
     level.OnLevelCompleted.Remove<&SceneBasedLevelManager::CurrentLevel_OnLevelCompleted>(this);
     level.OnLevelLosing.Remove<&SceneBasedLevelManager::CurrentLevel_OnLevelLosing>(this);
 }
 
-void SceneBasedLevelManager::CurrentLevel_OnLevelCompleted() {
-    Unsubscribe(*_currentLevel);
-    IncreaseLevelNumber();
-    NotifyOnLevelCompleted();
-}
-
-void SceneBasedLevelManager::CurrentLevel_OnLevelLosing() {
-    Unsubscribe(*_currentLevel);
-    NotifyOnLevelNotPassed();
-}
-
 void SceneBasedLevelManager::IncreaseLevelNumber() {
-    Statistics::SetPlayerLevel(Statistics::PlayerLevel() + 1);
+    Statistics::SetPlayerLevel(game::SaturatingAdd(Statistics::PlayerLevel(), 1));
     AdvanceLevelIndex(static_cast<int>(Scenes().size()));
 }

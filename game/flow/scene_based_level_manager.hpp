@@ -23,15 +23,13 @@ class SceneBasedLevelManager : public LevelManagerBase {
 
   protected:
     void IncreaseLevelNumber() override;
+    void ReleaseLevelLinks(Level& level) override;
 
   private:
     void LoadScene(const SceneReference* scene);
     engine::Routine ProgressRoutine();
     void InitializeLevelAfterSceneLoad(engine::AsyncOperation& operation);
     void LevelLoaded();
-    void CurrentLevel_OnLevelCompleted();
-    void CurrentLevel_OnLevelLosing();
-    void Unsubscribe(Level& level);
 
     bool _hasCurrentScene = false;
     SceneReference _currentSceneReference;
