@@ -1,6 +1,6 @@
 #include "game/content/content_file.hpp"
 #include "game/content/game_content.hpp"
-#include "game/content/level_template.hpp"
+#include "game/flow/level_template.hpp"
 
 namespace game {
 namespace {

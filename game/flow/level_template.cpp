@@ -1,4 +1,4 @@
-#include "game/content/level_template.hpp"
+#include "game/flow/level_template.hpp"
 
 #include "engine/core/world.hpp"
 #include "game/controllers/game_raycast.hpp"

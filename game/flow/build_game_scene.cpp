@@ -3,14 +3,14 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "game/flow/game_scenes.hpp"
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/main_controller.hpp"
 #include "game/flow/prefab_based_level_manager.hpp"
 #include "game/flow/scene_ui.hpp"
-#include "game/scenes/game_scenes.hpp"
-#include "game/scenes/ui_builder.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
+#include "game/ui/ui_builder.hpp"
 #include "game/ui/victory_window.hpp"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/scenes/ui_builder.hpp"
+#include "game/ui/ui_builder.hpp"
 
 #include <cstdio>
 
