@@ -21,8 +21,6 @@ class LevelManagerBase : public engine::Behaviour {
     virtual void LoadLevel(int id) = 0;
     virtual void UnloadLevel(bool editor) = 0;
 
-    bool _levelRandomizerAfterAllLevelsCompleted = false;
-
   protected:
     virtual void IncreaseLevelNumber() = 0;
     void NotifyOnLevelCompleted() { OnLevelCompleted.Raise(); }
@@ -31,6 +29,7 @@ class LevelManagerBase : public engine::Behaviour {
     // Advances the level counters after a victory over a catalogue of `count` entries.
     void AdvanceLevelIndex(int count);
 
+    bool _levelRandomizerAfterAllLevelsCompleted = false;
     engine::Ref<Level> _currentLevel;
     int _currentLevelIndex = 0;
     RandomNoRepeate _randomLevelNumber;

@@ -7,12 +7,13 @@
 namespace game {
 
 engine::Template MakeLevelTemplate(const LevelDefinition& definition) {
-    return {
-        definition.name, [](engine::GameObject& root) {
-            auto& level = root.AddComponent<Level>();
-            engine::GameObject& input = root.world().CreateObject("GameRaycast", &root.transform());
-            level._gameRaycast = input.AddComponent<Game::Scripts::GameControllers::GameRaycast>();
-        }};
+    return {definition.name, [](engine::GameObject& root) {
+                auto& level = root.AddComponent<Level>();
+                engine::GameObject& input =
+                    root.world().CreateObject("GameRaycast", &root.transform());
+                level.Link({.gameRaycast =
+                                input.AddComponent<Game::Scripts::GameControllers::GameRaycast>()});
+            }};
 }
 
 }  // namespace game

@@ -13,6 +13,29 @@ namespace {
 constexpr float kPopStep = 0.25f;
 }  // namespace
 
+void GameWindow::Link(const Links& links) {
+    _currentLevelText = links.currentLevelText;
+    _currentLevelTransform = links.currentLevelTransform;
+    _hideLevelTextInterval = links.hideLevelTextInterval;
+    _progressImage = links.progressImage;
+    _restartButton = links.restartButton;
+    _playButton = links.playButton;
+    _upgradeTowerPowerButton = links.upgradeTowerPowerButton;
+    _upgradeMoneyButton = links.upgradeMoneyButton;
+    _settingsButton = links.settingsButton;
+    _enemyCounterUI = links.enemyCounterUI;
+    _balanceText = links.balanceText;
+    _towersPowerPriceUpgrade = links.towersPowerPriceUpgrade;
+    _towersPowerLevelUpgrade = links.towersPowerLevelUpgrade;
+    _moneyPriceUpgrade = links.moneyPriceUpgrade;
+    _moneyLevelUpgrade = links.moneyLevelUpgrade;
+    _powerUpgradeImage = links.powerUpgradeImage;
+    _moneyUpgradeImage = links.moneyUpgradeImage;
+    _upgradeImageOn = links.upgradeImageOn;
+    _upgradeImageOff = links.upgradeImageOff;
+    _enemyCounterImage = links.enemyCounterImage;
+}
+
 void GameWindow::Awake() {
     CanvasBasedWindow::Awake();
     _playButton->OnClick.Add<&GameWindow::HideButton>(this);

@@ -10,11 +10,21 @@ namespace UI {
 
 class LosingWindow : public CanvasBasedWindow {
   public:
-    engine::Ref<MyButton> _restartButton;
-    engine::Ref<engine::Text> _fadedText;
+    struct Links {
+        engine::Ref<MyButton> restartButton;
+        engine::Ref<engine::Text> fadedText;
+    };
+    void Link(const Links& links) {
+        _restartButton = links.restartButton;
+        _fadedText = links.fadedText;
+    }
 
     MyButton& RestartButton() const { return *_restartButton; }
     void Enable(bool value, float delay, float duration) override;
+
+  private:
+    engine::Ref<MyButton> _restartButton;
+    engine::Ref<engine::Text> _fadedText;
 };
 
 }  // namespace UI

@@ -10,14 +10,24 @@ namespace UI {
 
 class VictoryWindow : public CanvasBasedWindow {
   public:
-    engine::Ref<MyButton> _continueButton;
-    engine::Ref<engine::Text> _completedLevelNumberText;
+    struct Links {
+        engine::Ref<MyButton> continueButton;
+        engine::Ref<engine::Text> completedLevelNumberText;
+    };
+    void Link(const Links& links) {
+        _continueButton = links.continueButton;
+        _completedLevelNumberText = links.completedLevelNumberText;
+    }
 
     MyButton& ContinueButton() const { return *_continueButton; }
+    const engine::Text& CompletedLevelNumberText() const { return *_completedLevelNumberText; }
     void Enable(bool value, float delay, float duration) override;
 
   private:
     void UpdateLevelText();
+
+    engine::Ref<MyButton> _continueButton;
+    engine::Ref<engine::Text> _completedLevelNumberText;
 };
 
 }  // namespace UI
