@@ -5,18 +5,16 @@
 #include "engine/ui/text.hpp"
 #include "game/ui/canvas_based_window.hpp"
 #include "game/ui/my_button.hpp"
+#include "game/ui/result_window_links.hpp"
 
 namespace UI {
 
 class LosingWindow : public CanvasBasedWindow {
   public:
-    struct Links {
-        engine::Ref<MyButton> restartButton;
-        engine::Ref<engine::Text> fadedText;
-    };
+    using Links = ResultWindowLinks;
     void Link(const Links& links) {
-        _restartButton = links.restartButton;
-        _fadedText = links.fadedText;
+        _fadedText = links.title;
+        _restartButton = links.button;
     }
 
     MyButton& RestartButton() const { return *_restartButton; }

@@ -30,6 +30,28 @@ Window& MakeWindow(engine::World& world, const char* name, const FadeTimes& time
     return window;
 }
 
+struct UpgradeLook {
+    const char* name;
+    const UiRect& at;
+    const char* labelPrefix;  // of the label objects' names
+    const char* title;
+};
+
+// An upgrade button with its level label over its price label.
+UI::GameWindow::UpgradeLinks BuildUpgradeButton(UiBuilder& ui, Transform& root,
+                                                const UpgradeLook& look, const UiColours& colours) {
+    MyButton& button = ui.Button(root, look.name, look.at, colours.upgradeOff, "", 48);
+    Transform& face = button.transform();
+    std::string prefix = look.labelPrefix;
+    return {
+        .button = button,
+        .image = button.gameObject().GetComponent<engine::Image>(),
+        .level = ui.BandLabel(face, prefix + "Level", std::string(look.title) + "  LV 1", 46, 0.5f,
+                              1.0f),
+        .price = ui.BandLabel(face, prefix + "Price", "100", 42, 0, 0.5f),
+    };
+}
+
 UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameWindowLayout& at,
                                 const UiColours& colours) {
     auto& w = MakeWindow<UI::GameWindow>(world, "GameWindow", at.times, 0);
@@ -53,16 +75,11 @@ UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameW
     engine::Image& fill = ui.Panel(back.transform(), "ProgressFill", colours.progressFill, 18);
     fill.SetFillAmount(0);
 
-    MyButton& power = ui.Button(root, "UpgradeTowerPowerButton", at.upgradeTowerPowerButton,
-                                colours.upgradeOff, "", 48);
-    MyButton& money =
-        ui.Button(root, "UpgradeMoneyButton", at.upgradeMoneyButton, colours.upgradeOff, "", 48);
-    engine::Text& powerLevel =
-        ui.BandLabel(power.transform(), "PowerLevel", "POWER  LV 1", 46, 0.5f, 1.0f);
-    engine::Text& powerPrice = ui.BandLabel(power.transform(), "PowerPrice", "100", 42, 0, 0.5f);
-    engine::Text& moneyLevel =
-        ui.BandLabel(money.transform(), "MoneyLevel", "INCOME  LV 1", 46, 0.5f, 1.0f);
-    engine::Text& moneyPrice = ui.BandLabel(money.transform(), "MoneyPrice", "100", 42, 0, 0.5f);
+    UI::GameWindow::UpgradeLinks power = BuildUpgradeButton(
+        ui, root, {"UpgradeTowerPowerButton", at.upgradeTowerPowerButton, "Power", "POWER"},
+        colours);
+    UI::GameWindow::UpgradeLinks money = BuildUpgradeButton(
+        ui, root, {"UpgradeMoneyButton", at.upgradeMoneyButton, "Money", "INCOME"}, colours);
 
     MyButton& play =
         ui.Button(root, "PlayButton", at.playButton, colours.primaryButton, "PLAY", 96);
@@ -74,17 +91,11 @@ UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameW
         .progressImage = fill,
         .restartButton = restart,
         .playButton = play,
-        .upgradeTowerPowerButton = power,
-        .upgradeMoneyButton = money,
         .settingsButton = settings,
         .enemyCounterUI = counter,
         .balanceText = balance,
-        .towersPowerPriceUpgrade = powerPrice,
-        .towersPowerLevelUpgrade = powerLevel,
-        .moneyPriceUpgrade = moneyPrice,
-        .moneyLevelUpgrade = moneyLevel,
-        .powerUpgradeImage = power.gameObject().GetComponent<engine::Image>(),
-        .moneyUpgradeImage = money.gameObject().GetComponent<engine::Image>(),
+        .towersPowerUpgrade = power,
+        .moneyUpgrade = money,
         .upgradeImageOn = FlatSprite(colours.upgradeOn),
         .upgradeImageOff = FlatSprite(colours.upgradeOff),
         .enemyCounterImage = badge,
@@ -92,28 +103,43 @@ UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameW
     return w;
 }
 
+struct ResultLook {
+    const char* titleName;
+    const char* title;
+    float titleSize;
+    const UiRect& titleAt;
+    const char* buttonName;
+    const char* label;
+    const UiRect& buttonAt;
+};
+
+// The victory and losing windows look alike: a shade over the scene, a title and one button.
+UI::ResultWindowLinks BuildResultParts(UiBuilder& ui, Transform& root, const ResultLook& look,
+                                       const UiColours& colours) {
+    ui.Panel(root, "Shade", colours.windowShade, 0);
+    engine::Text& title = ui.Label(root, look.titleName, look.title, look.titleSize, look.titleAt);
+    MyButton& button =
+        ui.Button(root, look.buttonName, look.buttonAt, colours.primaryButton, look.label, 80);
+    return {.title = title, .button = button};
+}
+
 UI::VictoryWindow& BuildVictoryWindow(engine::World& world, UiBuilder& ui,
                                       const VictoryWindowLayout& at, const UiColours& colours) {
     auto& w = MakeWindow<UI::VictoryWindow>(world, "VictoryWindow", at.times, 1);
-    Transform& root = w.transform();
-    ui.Panel(root, "Shade", colours.windowShade, 0);
-    engine::Text& title =
-        ui.Label(root, "CompletedLevelText", "LEVEL 1 COMPLETED", 90, at.victoryTitle);
-    MyButton& next =
-        ui.Button(root, "ContinueButton", at.continueButton, colours.primaryButton, "CONTINUE", 80);
-    w.Link({.continueButton = next, .completedLevelNumberText = title});
+    w.Link(BuildResultParts(ui, w.transform(),
+                            {"CompletedLevelText", "LEVEL 1 COMPLETED", 90, at.victoryTitle,
+                             "ContinueButton", "CONTINUE", at.continueButton},
+                            colours));
     return w;
 }
 
 UI::LosingWindow& BuildLosingWindow(engine::World& world, UiBuilder& ui,
                                     const LosingWindowLayout& at, const UiColours& colours) {
     auto& w = MakeWindow<UI::LosingWindow>(world, "LosingWindow", at.times, 1);
-    Transform& root = w.transform();
-    ui.Panel(root, "Shade", colours.windowShade, 0);
-    engine::Text& title = ui.Label(root, "FadedText", "TOWER DOWN!", 96, at.losingTitle);
-    MyButton& restart = ui.Button(root, "RestartButton", at.losingRestartButton,
-                                  colours.primaryButton, "TRY AGAIN", 80);
-    w.Link({.restartButton = restart, .fadedText = title});
+    w.Link(BuildResultParts(ui, w.transform(),
+                            {"FadedText", "TOWER DOWN!", 96, at.losingTitle, "RestartButton",
+                             "TRY AGAIN", at.losingRestartButton},
+                            colours));
     return w;
 }
 

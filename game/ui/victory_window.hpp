@@ -5,18 +5,16 @@
 #include "engine/ui/text.hpp"
 #include "game/ui/canvas_based_window.hpp"
 #include "game/ui/my_button.hpp"
+#include "game/ui/result_window_links.hpp"
 
 namespace UI {
 
 class VictoryWindow : public CanvasBasedWindow {
   public:
-    struct Links {
-        engine::Ref<MyButton> continueButton;
-        engine::Ref<engine::Text> completedLevelNumberText;
-    };
+    using Links = ResultWindowLinks;
     void Link(const Links& links) {
-        _continueButton = links.continueButton;
-        _completedLevelNumberText = links.completedLevelNumberText;
+        _completedLevelNumberText = links.title;
+        _continueButton = links.button;
     }
 
     MyButton& ContinueButton() const { return *_continueButton; }
