@@ -77,6 +77,12 @@ TEST(GameContent, EveryProblemNamesTheFileTheFieldAndWhatWasExpected) {
         {"catalogue.json",
          [](auto& j) { j["levels"] = nlohmann::json::array(); },
          {"catalogue.json", "levels", "at least 1"}},
+        {"catalogue.json",
+         [](auto& j) {
+             j["isDebug"] = true;
+             j["levelNumber"] = 12;
+         },
+         {"config.json", "numberEnemiesOnLevel", "at least 12"}},
         {"layout.json",
          [](auto& j) { j["places"].erase("playButton"); },
          {"layout.json", "places.playButton", "missing"}},
