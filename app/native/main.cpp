@@ -14,8 +14,8 @@
 #include "game/app_info.hpp"
 #include "game/content/content_error.hpp"
 #include "game/content/game_content.hpp"
+#include "game/flow/game_scenes.hpp"
 #include "game/publishing/my_analytics_manager.hpp"
-#include "game/scenes/game_scenes.hpp"
 
 namespace {
 

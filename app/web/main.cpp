@@ -15,7 +15,7 @@
 #include "game/app_info.hpp"
 #include "game/content/content_error.hpp"
 #include "game/content/game_content.hpp"
-#include "game/scenes/game_scenes.hpp"
+#include "game/flow/game_scenes.hpp"
 
 int main() {
     static game::GameContent content;

@@ -5,7 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/storage/prefs.hpp"
 #include "game/content/game_content.hpp"
-#include "game/scenes/game_scenes.hpp"
+#include "game/flow/game_scenes.hpp"
 #include "support/frame_loop.hpp"
 
 namespace {

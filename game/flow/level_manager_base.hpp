@@ -21,8 +21,6 @@ class LevelManagerBase : public engine::Behaviour {
     virtual void LoadLevel(int id) = 0;
     virtual void UnloadLevel(bool editor) = 0;
 
-    bool _levelRandomizerAfterAllLevelsCompleted = false;
-
   protected:
     virtual void IncreaseLevelNumber() = 0;
     void NotifyOnLevelCompleted() { OnLevelCompleted.Raise(); }
@@ -40,6 +38,7 @@ class LevelManagerBase : public engine::Behaviour {
     void CurrentLevel_OnLevelLosing();
     virtual void ReleaseLevelLinks(Level& level) = 0;
 
+    bool _levelRandomizerAfterAllLevelsCompleted = false;
     engine::Ref<Level> _currentLevel;
     int _currentLevelIndex = 0;
     RandomNoRepeate _randomLevelNumber;

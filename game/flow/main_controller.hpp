@@ -16,9 +16,16 @@ class ParticleEffect;
 
 class MainController : public engine::Behaviour {
   public:
-    engine::Ref<SceneUI> _sceneUI;
-    engine::Ref<LevelManagerController> _levelManagerController;
-    engine::Ref<engine::ParticleEffect> _fireworksParticleSystem;  // optional
+    struct Links {
+        engine::Ref<SceneUI> sceneUI;
+        engine::Ref<LevelManagerController> levelManagerController;
+        engine::Ref<engine::ParticleEffect> fireworksParticleSystem;  // optional
+    };
+    void Link(const Links& links) {
+        _sceneUI = links.sceneUI;
+        _levelManagerController = links.levelManagerController;
+        _fireworksParticleSystem = links.fireworksParticleSystem;
+    }
 
     void Awake() override;
     void Start() override;
@@ -38,4 +45,8 @@ class MainController : public engine::Behaviour {
     void InterstitialClosed();
     void LoadLevel();
     void RestartGame(bool gameScreen);
+
+    engine::Ref<SceneUI> _sceneUI;
+    engine::Ref<LevelManagerController> _levelManagerController;
+    engine::Ref<engine::ParticleEffect> _fireworksParticleSystem;
 };

@@ -16,6 +16,16 @@
 using Game::Scripts::GameControllers::GameInitialization;
 using Game::Scripts::GameControllers::GameRaycast;
 
+void PrefabBasedLevelManager::Link(const Links& links) {
+    _levelParent = links.levelParent;
+    _prefabsContainer = links.prefabsContainer;
+    _sceneUI = links.sceneUI;
+    _sceneData = links.sceneData;
+    _levelRandomizerAfterAllLevelsCompleted = links.levelRandomizerAfterAllLevelsCompleted;
+    _enemies = links.enemies;
+    _towers = links.towers;
+}
+
 void PrefabBasedLevelManager::Start() {
     _sceneData->SetInitialValues();
     _sceneUI->GameWindow().BalanceText().SetText(

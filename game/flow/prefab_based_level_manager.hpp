@@ -13,13 +13,16 @@ class SceneUI;
 
 class PrefabBasedLevelManager : public LevelManagerBase {
   public:
-    // Authored references.
-    engine::Ref<PrefabBasedLevelHolder> _levelParent;
-    const PrefabsContainer* _prefabsContainer = nullptr;
-    engine::Ref<SceneUI> _sceneUI;
-    SceneData* _sceneData = nullptr;
-    Level::EnemyList _enemies;
-    Level::TowerList _towers;
+    struct Links {
+        engine::Ref<PrefabBasedLevelHolder> levelParent;
+        const PrefabsContainer* prefabsContainer;
+        engine::Ref<SceneUI> sceneUI;
+        SceneData* sceneData;
+        bool levelRandomizerAfterAllLevelsCompleted;
+        Level::EnemyList enemies{};  // optional
+        Level::TowerList towers{};   // optional
+    };
+    void Link(const Links& links);
 
     const std::vector<engine::Template>& Levels() const { return _prefabsContainer->Levels(); }
 
@@ -39,5 +42,11 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     Level& CreateLevel(const engine::Template& level);
     void LevelLoaded();
 
+    engine::Ref<PrefabBasedLevelHolder> _levelParent;
+    const PrefabsContainer* _prefabsContainer = nullptr;
+    engine::Ref<SceneUI> _sceneUI;
+    SceneData* _sceneData = nullptr;
+    Level::EnemyList _enemies;
+    Level::TowerList _towers;
     std::unique_ptr<Game::Scripts::GameControllers::GameInitialization> _gameInitialization;
 };

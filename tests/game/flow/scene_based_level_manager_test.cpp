@@ -25,9 +25,10 @@ struct SceneLevels {
                 name, [name](engine::World& w) {
                     auto& go = w.CreateObject(name);
                     auto& level = go.AddComponent<Level>();
-                    level._gameRaycast =
-                        w.CreateObject("input", &go.transform())
-                            .AddComponent<Game::Scripts::GameControllers::GameRaycast>();
+                    level.Link(
+                        {.gameRaycast =
+                             w.CreateObject("input", &go.transform())
+                                 .AddComponent<Game::Scripts::GameControllers::GameRaycast>()});
                 }};
         };
         world.scenes().AddScene(

@@ -34,7 +34,7 @@ TEST_F(Spine, FreshInstallBootsIntoLevelOneWithTheFirstRunKeys) {
     EXPECT_TRUE(Shown(gameWindow()));
     EXPECT_TRUE(Hidden(ui().VictoryWindow()));
     EXPECT_TRUE(Hidden(ui().LosingWindow()));
-    EXPECT_EQ(gameWindow()._currentLevelText->text(), "LEVEL 1");
+    EXPECT_EQ(gameWindow().CurrentLevelText().text(), "LEVEL 1");
     EXPECT_EQ(gameWindow().BalanceText().text(), "50");
     EXPECT_EQ(gameWindow().PlayButton().transform().localScale().x, 1.0f);
     EXPECT_EQ(gameWindow().UpgradeMoneyButton().transform().localScale().x, 0.0f)
@@ -47,9 +47,9 @@ TEST_F(Spine, FreshInstallBootsIntoLevelOneWithTheFirstRunKeys) {
     EXPECT_EQ(Prefs::GetString("0EverPlayed"), "0EverPlayed");
     EXPECT_FALSE(Prefs::HasKey("Level")) << "counters are read with their defaults, not written";
     EXPECT_EQ(level().NumberPlayedLevels(), 0);
-    EXPECT_EQ(
-        gameWindow().EnemyCounterUI().text(),
-        "LEFT: " + std::to_string(content.sceneData.NumberEnemiesOnLevel()[0].NumberEnemies()));
+    EXPECT_EQ(gameWindow().EnemyCounterUI().text(),
+              "LEFT: " + std::to_string(
+                             content.config.sceneData.NumberEnemiesOnLevel()[0].NumberEnemies()));
 }
 
 TEST_F(Spine, PlayOpensInputAndHidesTheButtons) {
@@ -96,7 +96,7 @@ TEST_F(Spine, VictoryAdvancesTheCountersShowsTheTitleAndContinueLoadsAtOnce) {
     EXPECT_EQ(haptics.Played()[0], engine::HapticPreset::Selection);
     Settle();
     EXPECT_TRUE(Shown(ui().VictoryWindow()));
-    EXPECT_EQ(ui().VictoryWindow()._completedLevelNumberText->text(), "LEVEL 1 COMPLETED");
+    EXPECT_EQ(ui().VictoryWindow().CompletedLevelNumberText().text(), "LEVEL 1 COMPLETED");
     engine::ParticleEffect* fireworks = world.FindFirstObjectOfType<engine::ParticleEffect>(true);
     ASSERT_NE(fireworks, nullptr);
     EXPECT_TRUE(fireworks->gameObject().activeSelf()) << "fireworks with the victory window";
@@ -108,7 +108,7 @@ TEST_F(Spine, VictoryAdvancesTheCountersShowsTheTitleAndContinueLoadsAtOnce) {
     EXPECT_NE(manager().CurrentLevel(), won.Get());
     EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::LastPlacement(), "Next Level");
     Settle();
-    EXPECT_EQ(gameWindow()._currentLevelText->text(), "LEVEL 2");
+    EXPECT_EQ(gameWindow().CurrentLevelText().text(), "LEVEL 2");
     EXPECT_TRUE(Hidden(ui().VictoryWindow()));
     EXPECT_FALSE(fireworks->gameObject().activeSelf()) << "stopped when the next level loads";
     EXPECT_FALSE(fireworks->isPlaying());
@@ -129,7 +129,7 @@ TEST_F(Spine, DefeatLeavesTheCountersAndRestartReplaysTheLevel) {
     Settle();
     EXPECT_TRUE(Hidden(ui().LosingWindow()));
     EXPECT_TRUE(Shown(gameWindow()));
-    EXPECT_EQ(gameWindow()._currentLevelText->text(), "LEVEL 1");
+    EXPECT_EQ(gameWindow().CurrentLevelText().text(), "LEVEL 1");
 }
 
 struct CounterCase {
@@ -151,10 +151,10 @@ TEST_P(SpineCounters, VictoryAdvancesTheCataloguePosition) {
     Prefs::SetInt("Level", 5);
     if (c.allCompleted)
         Prefs::SetInt("AllLevelsCompleted", 1);
-    content.levelRandomizerAfterAllLevelsCompleted = c.randomizer;
+    content.flow.levelRandomizerAfterAllLevelsCompleted = c.randomizer;
     Boot();
-    ASSERT_EQ(content.catalogue.levels.size(), 10u);
-    int n = static_cast<int>(content.catalogue.levels.size());
+    ASSERT_EQ(content.flow.catalogue.levels.size(), 10u);
+    int n = static_cast<int>(content.flow.catalogue.levels.size());
     EXPECT_EQ(level().NumberPlayedLevels() + 1,
               c.savedCustom > n ? c.savedCustom - n : c.savedCustom);
     level().WinLevel();
@@ -188,7 +188,7 @@ TEST_F(Spine, WrappedCustomNumberIsStoredAsOneAtLoad) {
 
 TEST_F(Spine, RandomizerVisitsEveryEntryOncePerCycle) {
     Prefs::SetInt("AllLevelsCompleted", 1);
-    content.levelRandomizerAfterAllLevelsCompleted = true;
+    content.flow.levelRandomizerAfterAllLevelsCompleted = true;
     Boot();
     std::set<int> visited;
     for (int i = 0; i < 10; ++i) {
@@ -201,11 +201,11 @@ TEST_F(Spine, RandomizerVisitsEveryEntryOncePerCycle) {
 }
 
 TEST_F(Spine, DebugModePlaysTheDebugLevelWithItsNumber) {
-    content.catalogue.isDebug = true;
-    content.catalogue.levelNumber = 7;
+    content.flow.catalogue.isDebug = true;
+    content.flow.catalogue.levelNumber = 7;
     Prefs::SetInt("CurrentLevelNumber", 3);
     Boot();
-    EXPECT_EQ(level().gameObject().name(), content.debugLevel.name);
+    EXPECT_EQ(level().gameObject().name(), content.flow.debugLevel.name);
     EXPECT_EQ(level().NumberPlayedLevels(), 6);
     EXPECT_EQ(Statistics::PlayerLevelCustom(), 7);
 }
