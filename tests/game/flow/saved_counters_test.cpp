@@ -67,14 +67,14 @@ class SavedOnBoot : public GameFixture, public ::testing::WithParamInterface<Sav
     int ShownNumber(Shown probe) {
         switch (probe) {
             case Shown::CatalogueEntry:
-                for (std::size_t i = 0; i < content.levels.size(); ++i)
-                    if (content.levels[i].name == level().gameObject().name())
+                for (std::size_t i = 0; i < content.flow.levels.size(); ++i)
+                    if (content.flow.levels[i].name == level().gameObject().name())
                         return static_cast<int>(i);
                 return -1;
             case Shown::PlayedNumber:
                 return level().NumberPlayedLevels() + 1;
             case Shown::TitleNumber:
-                return std::stoi(gameWindow()._currentLevelText->text().substr(6));
+                return std::stoi(gameWindow().CurrentLevelText().text().substr(6));
             case Shown::BalanceLabel:
                 return std::stoi(gameWindow().BalanceText().text());
         }
@@ -86,7 +86,7 @@ class SavedOnBoot : public GameFixture, public ::testing::WithParamInterface<Sav
 
 TEST_P(SavedOnBoot, IsBroughtIntoRangeOnceAndStoredCorrected) {
     const SavedCase& c = GetParam();
-    ASSERT_EQ(content.levels.size(), 10u);
+    ASSERT_EQ(content.flow.levels.size(), 10u);
     Prefs::SetString("0EverPlayed", "0EverPlayed");  // a returning player: the balance is loaded
     Prefs::SetInt(c.key, c.saved);
     engine::LogCapture log;
@@ -140,20 +140,20 @@ INSTANTIATE_TEST_SUITE_P(
 // catalogue.
 TEST_F(SavedGame, ASaveFromALongerCataloguePlaysOnAShorterOne) {
     constexpr std::size_t kLevels = 3;
-    content.levels.resize(kLevels);
-    content.catalogue.levels.resize(kLevels);
-    content.sceneData._numberEnemiesOnLevel.resize(kLevels);
-    content.sceneData._health.resize(kLevels);
+    content.flow.levels.resize(kLevels);
+    content.flow.catalogue.levels.resize(kLevels);
+    content.config.sceneData._numberEnemiesOnLevel.resize(kLevels);
+    content.config.sceneData._health.resize(kLevels);
     Prefs::SetInt("Level", 8);
     Prefs::SetInt("LevelCustom", 8);
     Prefs::SetInt("CurrentLevelNumber", 7);
     Boot();
     Settle();
-    EXPECT_EQ(level().gameObject().name(), content.levels[2].name) << "the last entry";
+    EXPECT_EQ(level().gameObject().name(), content.flow.levels[2].name) << "the last entry";
     EXPECT_EQ(level().NumberPlayedLevels(), 1) << "8 is two whole cycles past 2";
     EXPECT_EQ(
         gameWindow().EnemyCounterUI().text(),
-        "LEFT: " + std::to_string(content.sceneData.NumberEnemiesOnLevel()[1].NumberEnemies()));
+        "LEFT: " + std::to_string(content.config.sceneData.NumberEnemiesOnLevel()[1].NumberEnemies()));
     EXPECT_EQ(Statistics::CurrentLevelIndex(), 2);
     EXPECT_EQ(Statistics::PlayerLevelCustom(), 2);
 
@@ -165,9 +165,9 @@ TEST_F(SavedGame, ASaveFromALongerCataloguePlaysOnAShorterOne) {
     Settle();
     Click(ui().VictoryWindow().ContinueButton());
     Settle();
-    EXPECT_EQ(level().gameObject().name(), content.levels[0].name);
+    EXPECT_EQ(level().gameObject().name(), content.flow.levels[0].name);
     EXPECT_EQ(level().NumberPlayedLevels(), 2);
-    EXPECT_EQ(gameWindow()._currentLevelText->text(), "LEVEL 9");
+    EXPECT_EQ(gameWindow().CurrentLevelText().text(), "LEVEL 9");
 }
 
 struct VictoryCase {
@@ -192,7 +192,7 @@ TEST_P(CountersAtVictory, SaturateInsteadOfOverflowing) {
     Settle();
     EXPECT_EQ(Statistics::PlayerLevel(), c.levelAfter);
     EXPECT_EQ(Prefs::GetInt("NumberOfSessions", -1), c.victoriesAfter);
-    EXPECT_EQ(ui().VictoryWindow()._completedLevelNumberText->text(), c.title);
+    EXPECT_EQ(ui().VictoryWindow().CompletedLevelNumberText().text(), c.title);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,7 +211,7 @@ TEST_F(SavedGame, VictoryTitleOnTheSmallestStoredLevel) {
     Prefs::SetInt("Level", kMin);
     ui().VictoryWindow().Enable(true, -1, -1);
     Settle();
-    EXPECT_EQ(ui().VictoryWindow()._completedLevelNumberText->text(),
+    EXPECT_EQ(ui().VictoryWindow().CompletedLevelNumberText().text(),
               "LEVEL " + std::to_string(kMin) + " COMPLETED");
 }
 
@@ -235,7 +235,7 @@ TEST_P(MoneyKeys, GiveMoneyUpToTheLargestBalance) {
     Tick();
     input.KeyUp(c.key);
     Settle();
-    EXPECT_EQ(content.balance->Balance(), c.balanceAfter);
+    EXPECT_EQ(content.config.balance->Balance(), c.balanceAfter);
     EXPECT_EQ(gameWindow().BalanceText().text(), std::to_string(c.balanceAfter));
 }
 
