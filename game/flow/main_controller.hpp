@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/events/connection_list.hpp"
 #include "game/flow/level_progress.hpp"
 
 class SceneUI;
@@ -33,9 +34,11 @@ class MainController : public engine::Behaviour {
     void LevelManager_OnLevelCompleted();
     void LevelManager_OnLevelNotPassed();
     void CurrentLevel_OnProgressUpdated(LevelProgress levelProgress);
-    void UnsubscribeProgress();
     void ShowInterstitial(const std::string& placeName);
     void InterstitialClosed();
     void LoadLevel();
     void RestartGame(bool gameScreen);
+
+    engine::ConnectionList _links;           // to the windows and the level manager, for good
+    engine::ScopedConnection _progressLink;  // to the level being played
 };

@@ -45,7 +45,7 @@ Level& PrefabBasedLevelManager::CreateLevel(const engine::Template& level) {
         std::abort();
     }
     _currentLevel = *created;
-    created->OnLevelLoaded.Add<&PrefabBasedLevelManager::LevelLoaded>(this);
+    _loadedLink = created->OnLevelLoaded.Add<&PrefabBasedLevelManager::LevelLoaded>(this);
     return *created;
 }
 
@@ -63,7 +63,7 @@ void PrefabBasedLevelManager::LoadLevel() {
     }
     Level& level = CreateLevel(*tpl);
     MyButton& play = _sceneUI->GameWindow().PlayButton();
-    play.OnClick.Add<&GameRaycast::StartGame>(&level.GameRaycast());
+    _levelLinks.Add(play.OnClick.Add<&GameRaycast::StartGame>(&level.GameRaycast()));
 
     int n;
     if (_prefabsContainer->IsDebug()) {
@@ -85,18 +85,11 @@ void PrefabBasedLevelManager::LoadLevel(int id) {
     CreateLevel(Levels().at(static_cast<size_t>(id)));
 }
 
-void PrefabBasedLevelManager::ReleaseLevelLinks(Level& level) {
-    level.OnLevelCompleted.Remove<&PrefabBasedLevelManager::CurrentLevel_OnLevelCompleted>(this);
-    level.OnLevelLosing.Remove<&PrefabBasedLevelManager::CurrentLevel_OnLevelLosing>(this);
-    _sceneUI->GameWindow().PlayButton().OnClick.Remove<&GameRaycast::StartGame>(
-        &level.GameRaycast());
-}
-
 void PrefabBasedLevelManager::UnloadLevel(bool editor) {
     Level* level = _currentLevel.Get();
     if (!level)
         return;
-    ReleaseLevelLinks(*level);
+    _levelLinks.Clear();
     if (editor) {
         world().DestroyImmediate(level->gameObject());
     } else {
@@ -106,20 +99,22 @@ void PrefabBasedLevelManager::UnloadLevel(bool editor) {
 
 void PrefabBasedLevelManager::LevelLoaded() {
     Level& level = *_currentLevel;
-    level.OnLevelLoaded.Remove<&PrefabBasedLevelManager::LevelLoaded>(this);
-    level.OnLevelCompleted.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelCompleted>(this);
-    level.OnLevelLosing.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelLosing>(this);
+    _loadedLink.Disconnect();
+    _levelLinks.Add(
+        level.OnLevelCompleted.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelCompleted>(this));
+    _levelLinks.Add(
+        level.OnLevelLosing.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelLosing>(this));
     NotifyOnLevelLoaded();
 }
 
 void PrefabBasedLevelManager::CurrentLevel_OnLevelCompleted() {
-    ReleaseLevelLinks(*_currentLevel);
+    _levelLinks.Clear();
     IncreaseLevelNumber();
     NotifyOnLevelCompleted();
 }
 
 void PrefabBasedLevelManager::CurrentLevel_OnLevelLosing() {
-    ReleaseLevelLinks(*_currentLevel);
+    _levelLinks.Clear();
     NotifyOnLevelNotPassed();
 }
 

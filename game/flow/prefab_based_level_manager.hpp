@@ -3,6 +3,7 @@
 // its outcome and advances the saved level counters.
 #include <memory>
 
+#include "engine/events/connection_list.hpp"
 #include "game/controllers/game_initialization.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/prefab_based_level_holder.hpp"
@@ -36,10 +37,11 @@ class PrefabBasedLevelManager : public LevelManagerBase {
   private:
     int LevelCount() const { return static_cast<int>(Levels().size()); }
     Level& CreateLevel(const engine::Template& level);
-    void ReleaseLevelLinks(Level& level);
     void LevelLoaded();
     void CurrentLevel_OnLevelCompleted();
     void CurrentLevel_OnLevelLosing();
 
     std::unique_ptr<Game::Scripts::GameControllers::GameInitialization> _gameInitialization;
+    engine::ScopedConnection _loadedLink;  // until the current level reports it has loaded
+    engine::ConnectionList _levelLinks;    // to the current level, released when it ends
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/scene.hpp"
+#include "engine/events/connection_list.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/scenes_container.hpp"
 
@@ -31,9 +32,9 @@ class SceneBasedLevelManager : public LevelManagerBase {
     void LevelLoaded();
     void CurrentLevel_OnLevelCompleted();
     void CurrentLevel_OnLevelLosing();
-    void Unsubscribe(Level& level);
 
     bool _hasCurrentScene = false;
     SceneReference _currentSceneReference;
-    engine::EventToken _completionToken;
+    engine::ScopedConnection _completionLink;
+    engine::ConnectionList _levelLinks;
 };
