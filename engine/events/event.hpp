@@ -5,6 +5,7 @@
 // and allocates nothing. A handler bound to an engine object that is gone is skipped and dropped.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/events/connection.hpp"
@@ -143,10 +144,33 @@ class Event {
         CompactIfIdle();
     }
 
+    // A handler may own something whose destructor disconnects from this event again (a capture
+    // holding a ScopedConnection). Removed entries are destroyed one at a time, each after it
+    // has left the list, and removals they make meanwhile are picked up by another round.
     void CompactIfIdle() {
-        if (raise_ != nullptr)
+        if (raise_ != nullptr || compacting_)
             return;
-        std::erase_if(entries_, [](const Entry& e) { return e.removedAt != 0; });
+        compacting_ = true;
+        while (GatherRemoved()) {
+            while (!entries_.empty() && entries_.back().removedAt != 0) {
+                Entry gone = std::move(entries_.back());
+                entries_.pop_back();
+            }
+        }
+        compacting_ = false;
+    }
+
+    // Moves removed entries behind the live ones, which keep their order; false if there is none.
+    bool GatherRemoved() {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (entries_[i].removedAt != 0)
+                continue;
+            if (i != kept)
+                std::swap(entries_[kept], entries_[i]);
+            ++kept;
+        }
+        return kept != entries_.size();
     }
 
     std::vector<Entry> entries_;
@@ -158,6 +182,7 @@ class Event {
         bool eventGone = false;
     };
     RaiseFrame* raise_ = nullptr;
+    bool compacting_ = false;
     // Made at the first subscription; Connections hold it weakly.
     std::shared_ptr<const EventLink> link_;
 };

@@ -164,3 +164,29 @@ TEST(ConnectionList, ClearedFromAHandlerItsRestStillRunsThisRaiseOnly) {
     e.Raise();
     EXPECT_THAT(log, ElementsAre("b"));
 }
+
+TEST(ScopedConnection, AHandlerMayOwnAConnectionToItsOwnEvent) {
+    // Removing the owner frees its capture, whose connection then removes an entry again: its
+    // own (a one-shot keeping itself) or a sibling's (a helper that goes with it).
+    for (bool ownsItself : {true, false}) {
+        SCOPED_TRACE(ownsItself ? "owns its own entry" : "owns a sibling's entry");
+        Log log;
+        std::string pad(64, 'x');  // large captures live on the heap and die with the entry
+        Event<> e;
+        auto held = std::make_shared<ScopedConnection>();
+        e.Subscribe([&log, pad] { log.push_back("a"); });
+        Connection owner = e.Subscribe([&log, held] { log.push_back("owner"); });
+        e.Subscribe([&log, pad] { log.push_back("b"); });
+        Connection sibling = e.Subscribe([&log, pad] { log.push_back("sibling"); });
+        e.Subscribe([&log, pad] { log.push_back("c"); });
+        *held = ownsItself ? owner : sibling;
+        held.reset();
+        owner.Disconnect();
+        e.Raise();
+        if (ownsItself)
+            EXPECT_THAT(log, ElementsAre("a", "b", "sibling", "c"));
+        else
+            EXPECT_THAT(log, ElementsAre("a", "b", "c"));
+        EXPECT_EQ(e.Count(), log.size());
+    }
+}
