@@ -73,9 +73,12 @@ class Delegate<void(Args...)> {
     void operator()(Args... args) const { thunk_(*this, std::forward<Args>(args)...); }
     explicit operator bool() const { return thunk_ != nullptr; }
 
-    bool SameTarget(const Delegate& o) const {
-        return identity_ != nullptr && identity_ == o.identity_ && target_ == o.target_ &&
-               targetId_ == o.targetId_;
+    // Whether this is `Callee` bound to `target` (nullptr for a free function). Compares
+    // addresses only, so it is safe to ask with a pointer to an object that is already gone.
+    template <auto Callee>
+    bool Binds(const void* target) const {
+        return identity_ == reinterpret_cast<const void*>(&IdentityTag<Callee>) &&
+               target_ == target;
     }
     const void* Target() const { return target_; }
     // False once the engine object it was bound to has been removed; true for any other target.

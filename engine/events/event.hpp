@@ -36,9 +36,7 @@ class Event {
     }
     template <auto Method, class T>
     void Remove(T* object) {
-        RemoveLast([&](const Entry& e) {
-            return e.handler.SameTarget(Handler::template Bind<Method>(object));
-        });
+        RemoveLast([object](const Entry& e) { return e.handler.template Binds<Method>(object); });
     }
     template <auto Function>
     Connection Add() {
@@ -46,9 +44,7 @@ class Event {
     }
     template <auto Function>
     void Remove() {
-        RemoveLast([&](const Entry& e) {
-            return e.handler.SameTarget(Handler::template Bind<Function>());
-        });
+        RemoveLast([](const Entry& e) { return e.handler.template Binds<Function>(nullptr); });
     }
 
     template <class F>

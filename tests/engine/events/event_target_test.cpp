@@ -31,6 +31,7 @@ TEST(EventTarget, HandlerOfARemovedBehaviourIsSkippedDroppedAndNotRevived) {
     e.Subscribe([&](int v) { others.push_back(v); });
     world.DestroyImmediate(go);
     EXPECT_EQ(e.Count(), 1u) << "a handler whose object is gone no longer counts";
+    e.Remove<&Probe::OnValue>(&probe);  // a late removal compares the address, never reads it
     e.Raise(1);
 
     // A new behaviour may take the freed slot or even the freed memory: still not subscribed.
