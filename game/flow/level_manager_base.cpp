@@ -21,12 +21,12 @@ void LevelManagerBase::ReadSavedCounters(int count) {
 }
 
 void LevelManagerBase::CurrentLevel_OnLevelCompleted() {
-    ReleaseLevelLinks(*_currentLevel);
+    _levelLinks.Clear();
     IncreaseLevelNumber();
     NotifyOnLevelCompleted();
 }
 
 void LevelManagerBase::CurrentLevel_OnLevelLosing() {
-    ReleaseLevelLinks(*_currentLevel);
+    _levelLinks.Clear();
     NotifyOnLevelNotPassed();
 }

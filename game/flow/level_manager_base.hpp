@@ -2,6 +2,7 @@
 // The level manager as the rest of the game sees it.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/events/connection_list.hpp"
 #include "engine/events/event.hpp"
 #include "game/flow/level.hpp"
 #include "game/flow/random_no_repeate.hpp"
@@ -36,10 +37,10 @@ class LevelManagerBase : public engine::Behaviour {
     // then listeners are told.
     void CurrentLevel_OnLevelCompleted();
     void CurrentLevel_OnLevelLosing();
-    virtual void ReleaseLevelLinks(Level& level) = 0;
 
     bool _levelRandomizerAfterAllLevelsCompleted = false;
     engine::Ref<Level> _currentLevel;
     int _currentLevelIndex = 0;
     RandomNoRepeate _randomLevelNumber;
+    engine::ConnectionList _levelLinks;  // to the current level, released when it ends
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/events/connection_list.hpp"
 #include "game/flow/level_progress.hpp"
 
 class SceneUI;
@@ -40,7 +41,6 @@ class MainController : public engine::Behaviour {
     void LevelManager_OnLevelCompleted();
     void LevelManager_OnLevelNotPassed();
     void CurrentLevel_OnProgressUpdated(LevelProgress levelProgress);
-    void UnsubscribeProgress();
     void ShowInterstitial(const std::string& placeName);
     void InterstitialClosed();
     void LoadLevel();
@@ -49,4 +49,6 @@ class MainController : public engine::Behaviour {
     engine::Ref<SceneUI> _sceneUI;
     engine::Ref<LevelManagerController> _levelManagerController;
     engine::Ref<engine::ParticleEffect> _fireworksParticleSystem;
+    engine::ConnectionList _links;           // to the windows and the level manager, for good
+    engine::ScopedConnection _progressLink;  // to the level being played
 };

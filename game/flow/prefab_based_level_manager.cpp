@@ -56,7 +56,7 @@ Level& PrefabBasedLevelManager::CreateLevel(const engine::Template& level) {
         std::abort();
     }
     _currentLevel = *created;
-    created->OnLevelLoaded.Add<&PrefabBasedLevelManager::LevelLoaded>(this);
+    _loadedLink = created->OnLevelLoaded.Add<&PrefabBasedLevelManager::LevelLoaded>(this);
     return *created;
 }
 
@@ -69,7 +69,7 @@ void PrefabBasedLevelManager::LoadLevel() {
                                       : &Levels()[static_cast<size_t>(_currentLevelIndex)];
     Level& level = CreateLevel(*tpl);
     MyButton& play = _sceneUI->GameWindow().PlayButton();
-    play.OnClick.Add<&GameRaycast::StartGame>(&level.GameRaycast());
+    _levelLinks.Add(play.OnClick.Add<&GameRaycast::StartGame>(&level.GameRaycast()));
 
     int n;
     if (_prefabsContainer->IsDebug()) {
@@ -91,18 +91,11 @@ void PrefabBasedLevelManager::LoadLevel(int id) {
     CreateLevel(Levels().at(static_cast<size_t>(id)));
 }
 
-void PrefabBasedLevelManager::ReleaseLevelLinks(Level& level) {
-    level.OnLevelCompleted.Remove<&PrefabBasedLevelManager::CurrentLevel_OnLevelCompleted>(this);
-    level.OnLevelLosing.Remove<&PrefabBasedLevelManager::CurrentLevel_OnLevelLosing>(this);
-    _sceneUI->GameWindow().PlayButton().OnClick.Remove<&GameRaycast::StartGame>(
-        &level.GameRaycast());
-}
-
 void PrefabBasedLevelManager::UnloadLevel(bool editor) {
     Level* level = _currentLevel.Get();
     if (!level)
         return;
-    ReleaseLevelLinks(*level);
+    _levelLinks.Clear();
     if (editor) {
         world().DestroyImmediate(level->gameObject());
     } else {
@@ -112,9 +105,11 @@ void PrefabBasedLevelManager::UnloadLevel(bool editor) {
 
 void PrefabBasedLevelManager::LevelLoaded() {
     Level& level = *_currentLevel;
-    level.OnLevelLoaded.Remove<&PrefabBasedLevelManager::LevelLoaded>(this);
-    level.OnLevelCompleted.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelCompleted>(this);
-    level.OnLevelLosing.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelLosing>(this);
+    _loadedLink.Disconnect();
+    _levelLinks.Add(
+        level.OnLevelCompleted.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelCompleted>(this));
+    _levelLinks.Add(
+        level.OnLevelLosing.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelLosing>(this));
     NotifyOnLevelLoaded();
 }
 

@@ -3,6 +3,7 @@
 // its outcome and advances the saved level counters.
 #include <memory>
 
+#include "engine/events/connection_list.hpp"
 #include "game/controllers/game_initialization.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/prefab_based_level_holder.hpp"
@@ -35,7 +36,6 @@ class PrefabBasedLevelManager : public LevelManagerBase {
 
   protected:
     void IncreaseLevelNumber() override;
-    void ReleaseLevelLinks(Level& level) override;
 
   private:
     int LevelCount() const { return static_cast<int>(Levels().size()); }
@@ -49,4 +49,5 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     Level::EnemyList _enemies;
     Level::TowerList _towers;
     std::unique_ptr<Game::Scripts::GameControllers::GameInitialization> _gameInitialization;
+    engine::ScopedConnection _loadedLink;  // until the current level reports it has loaded
 };

@@ -52,8 +52,8 @@ void SceneBasedLevelManager::LoadScene(const SceneReference* scene) {
     if (!AsyncOperationBasedOnCurrentLevelScene)
         return;
     StartCoroutine(ProgressRoutine());
-    _completionToken = AsyncOperationBasedOnCurrentLevelScene->completed.Subscribe(
-        [this](engine::AsyncOperation& op) { InitializeLevelAfterSceneLoad(op); });
+    _completionLink = AsyncOperationBasedOnCurrentLevelScene->completed
+                          .Add<&SceneBasedLevelManager::InitializeLevelAfterSceneLoad>(this);
 }
 
 engine::Routine SceneBasedLevelManager::ProgressRoutine() {
@@ -69,8 +69,8 @@ engine::Routine SceneBasedLevelManager::ProgressRoutine() {
     }
 }
 
-void SceneBasedLevelManager::InitializeLevelAfterSceneLoad(engine::AsyncOperation& operation) {
-    operation.completed.Unsubscribe(_completionToken);
+void SceneBasedLevelManager::InitializeLevelAfterSceneLoad(engine::AsyncOperation&) {
+    _completionLink.Disconnect();
     LevelLoaded();
 }
 
@@ -81,8 +81,10 @@ void SceneBasedLevelManager::LevelLoaded() {
         return;
     }
     _currentLevel = *level;
-    level->OnLevelCompleted.Add<&SceneBasedLevelManager::CurrentLevel_OnLevelCompleted>(this);
-    level->OnLevelLosing.Add<&SceneBasedLevelManager::CurrentLevel_OnLevelLosing>(this);
+    _levelLinks.Add(
+        level->OnLevelCompleted.Add<&SceneBasedLevelManager::CurrentLevel_OnLevelCompleted>(this));
+    _levelLinks.Add(
+        level->OnLevelLosing.Add<&SceneBasedLevelManager::CurrentLevel_OnLevelLosing>(this));
     NotifyOnLevelLoaded();
 }
 
@@ -90,11 +92,6 @@ void SceneBasedLevelManager::UnloadLevel(bool) {
     if (!_hasCurrentScene)
         return;
     world().scenes().UnloadSceneAsync(_currentSceneReference.BuildIndex);
-}
-
-void SceneBasedLevelManager::ReleaseLevelLinks(Level& level) {
-    level.OnLevelCompleted.Remove<&SceneBasedLevelManager::CurrentLevel_OnLevelCompleted>(this);
-    level.OnLevelLosing.Remove<&SceneBasedLevelManager::CurrentLevel_OnLevelLosing>(this);
 }
 
 void SceneBasedLevelManager::IncreaseLevelNumber() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/scene.hpp"
+#include "engine/events/connection_list.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/scenes_container.hpp"
 
@@ -23,7 +24,6 @@ class SceneBasedLevelManager : public LevelManagerBase {
 
   protected:
     void IncreaseLevelNumber() override;
-    void ReleaseLevelLinks(Level& level) override;
 
   private:
     void LoadScene(const SceneReference* scene);
@@ -33,5 +33,5 @@ class SceneBasedLevelManager : public LevelManagerBase {
 
     bool _hasCurrentScene = false;
     SceneReference _currentSceneReference;
-    engine::EventToken _completionToken;
+    engine::ScopedConnection _completionLink;
 };
