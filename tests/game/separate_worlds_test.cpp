@@ -100,6 +100,9 @@ TEST_F(TwoWorlds, ResourceHandlerSavesOnlyTheCurrentWorldsCounters) {
     UI::ResourceHandler::SaveData();
     EXPECT_TRUE(coins.HasSaving());
     UI::ResourceHandler::Unregister(coins);
+    coins.SetValue(7);
+    UI::ResourceHandler::SaveData();
+    EXPECT_EQ(engine::Prefs::GetInt("DataValue Coins", -1), 0) << "no longer registered";
     Enter(b);
     UI::ResourceHandler::Unregister(gems);
 }
