@@ -15,7 +15,7 @@
 #include "game/content/content_error.hpp"
 #include "game/content/game_content.hpp"
 #include "game/flow/game_scenes.hpp"
-#include "game/publishing/my_analytics_manager.hpp"
+#include "game/publishing/analytics_service.hpp"
 
 namespace {
 
@@ -62,11 +62,11 @@ int main(int argc, char** argv) {
     engine::PrefsStore store(dataDir);
     engine::ScopedPrefsBinding binding(store);
     engine::JsonLinesAnalyticsSink analytics(dataDir);
-    Nimbrel::Scripts::MyAnalyticsManager::SetSink(&analytics);
 
     int status = 0;
     {
         engine::World world;
+        world.Use<Nimbrel::Scripts::AnalyticsService>().SetSink(&analytics);
         // Seeded runs repeat exactly; headless runs are seeded by default for that reason.
         if (options.seed) {
             world.random().Seed(*options.seed);
@@ -86,7 +86,6 @@ int main(int argc, char** argv) {
             status = bb::sdl::RunWindow(world, window);
         }
     }
-    Nimbrel::Scripts::MyAnalyticsManager::SetSink(nullptr);
     // Orderly shutdown: the store is saved whatever happened to the window.
     if (!store.Save())
         status = status ? status : 1;

@@ -6,6 +6,17 @@
 #include "game/flow/statistics.hpp"
 #include "game/publishing/my_analytics_manager.hpp"
 
+engine::Event<float>& SceneBasedLevelManager::OnSceneChangeProgressChanged() {
+    return engine::World::UseCurrent<LevelSceneLoading>().progressChanged;
+}
+const std::shared_ptr<engine::AsyncOperation>&
+SceneBasedLevelManager::AsyncOperationBasedOnCurrentLevelScene() {
+    return engine::World::UseCurrent<LevelSceneLoading>().operation;
+}
+LevelSceneLoading& SceneBasedLevelManager::Loading() const {
+    return world().Use<LevelSceneLoading>();
+}
+
 void SceneBasedLevelManager::Start() {
     int count = static_cast<int>(Scenes().size());
     _randomLevelNumber.Init(count);
@@ -47,22 +58,22 @@ void SceneBasedLevelManager::LoadScene(const SceneReference* scene) {
     }
     _currentSceneReference = *scene;
     _hasCurrentScene = true;
-    AsyncOperationBasedOnCurrentLevelScene =
-        world().scenes().LoadSceneAsync(scene->BuildIndex, engine::LoadSceneMode::Additive);
-    if (!AsyncOperationBasedOnCurrentLevelScene)
+    auto& operation = Loading().operation;
+    operation = world().scenes().LoadSceneAsync(scene->BuildIndex, engine::LoadSceneMode::Additive);
+    if (!operation)
         return;
     StartCoroutine(ProgressRoutine());
-    _completionLink = AsyncOperationBasedOnCurrentLevelScene->completed
-                          .Add<&SceneBasedLevelManager::InitializeLevelAfterSceneLoad>(this);
+    _completionLink =
+        operation->completed.Add<&SceneBasedLevelManager::InitializeLevelAfterSceneLoad>(this);
 }
 
 engine::Routine SceneBasedLevelManager::ProgressRoutine() {
     // The operation is held by shared ownership here, so a newer load cannot free it under us.
-    std::shared_ptr<engine::AsyncOperation> op = AsyncOperationBasedOnCurrentLevelScene;
+    std::shared_ptr<engine::AsyncOperation> op = Loading().operation;
     co_await engine::WaitForEndOfFrame{};
     for (;;) {
-        if (!OnSceneChangeProgressChanged.Empty())
-            OnSceneChangeProgressChanged.Raise(op->progress());
+        if (auto& progressChanged = Loading().progressChanged; !progressChanged.Empty())
+            progressChanged.Raise(op->progress());
         if (op->isDone())
             co_return;
         co_await engine::WaitForEndOfFrame{};

@@ -5,15 +5,26 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/events/connection_list.hpp"
+#include "engine/core/world_system.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/scenes_container.hpp"
+
+// The world's level-scene loading, shared by every scene-based manager in it.
+class LevelSceneLoading : public engine::WorldSystem {
+  public:
+    explicit LevelSceneLoading(engine::World& world) : WorldSystem(world) {}
+
+    engine::Event<float> progressChanged;               // load progress, 0..1
+    std::shared_ptr<engine::AsyncOperation> operation;  // the pending level-scene load
+};
 
 class SceneBasedLevelManager : public LevelManagerBase {
   public:
     ScenesContainer* _scenesContainer = nullptr;
 
-    static inline engine::Event<float> OnSceneChangeProgressChanged;
-    static inline std::shared_ptr<engine::AsyncOperation> AsyncOperationBasedOnCurrentLevelScene;
+    // The current world's LevelSceneLoading, as the game reaches it.
+    static engine::Event<float>& OnSceneChangeProgressChanged();
+    static const std::shared_ptr<engine::AsyncOperation>& AsyncOperationBasedOnCurrentLevelScene();
 
     const std::vector<SceneReference>& Scenes() const { return _scenesContainer->GetScenes(); }
 
@@ -26,6 +37,7 @@ class SceneBasedLevelManager : public LevelManagerBase {
     void IncreaseLevelNumber() override;
 
   private:
+    LevelSceneLoading& Loading() const;
     void LoadScene(const SceneReference* scene);
     engine::Routine ProgressRoutine();
     void InitializeLevelAfterSceneLoad(engine::AsyncOperation& operation);

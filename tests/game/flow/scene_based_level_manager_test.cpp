@@ -42,11 +42,10 @@ struct SceneLevels {
         container._allScenes = {{"A", 1}, {"NotBuilt", -1}, {"B", 2}, {"Empty", 3}};
         world.scenes().LoadScene(0);
         manager->OnLevelLoaded.Subscribe([this] { ++loaded; });
-        SceneBasedLevelManager::OnSceneChangeProgressChanged.Subscribe(
+        SceneBasedLevelManager::OnSceneChangeProgressChanged().Subscribe(
             [this](float p) { progress.push_back(p); });
         world.Tick(1.0 / 60);
     }
-    ~SceneLevels() { SceneBasedLevelManager::OnSceneChangeProgressChanged.Clear(); }
 };
 
 }  // namespace

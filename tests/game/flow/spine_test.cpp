@@ -65,15 +65,14 @@ TEST_F(Spine, PlayOpensInputAndHidesTheButtons) {
 TEST_F(Spine, InGameRestartDoesNothingBeforePlayAndReloadsTheSameLevelAfter) {
     Boot();
     Settle();
-    int requests = Nimbrel::Scripts::MyAdsManager::InterstitialRequests();
     engine::Ref<Level> first = level();
     Click(gameWindow().RestartButton());
-    EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::InterstitialRequests(), requests);
+    EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::InterstitialRequests(), 0);
     EXPECT_TRUE(first) << "no reload before play";
 
     Click(gameWindow().PlayButton());
     Click(gameWindow().RestartButton());
-    EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::InterstitialRequests(), requests + 1);
+    EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::InterstitialRequests(), 1);
     EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::LastPlacement(), "Restart");
     EXPECT_FALSE(first) << "the old level object is destroyed";
     ASSERT_NE(manager().CurrentLevel(), nullptr);
