@@ -63,9 +63,9 @@ class GameFixture : public ::testing::Test {
     }
     Level& level() { return *manager().CurrentLevel(); }
 
-    TempStore store;
     game::GameContent content;
     engine::World world;
+    TempStore store{world};
     engine::RecordingHapticsBackend haptics;
 };
 
