@@ -42,10 +42,8 @@ void PrefsStore::Load() {
 void PrefsStore::MoveDamagedFileAside(const std::string& problem) {
     const MoveAsideResult moved = MoveFileAside(*file_);
     if (moved.error) {
-        saveBlocked_ = true;
-        Log::Error("Prefs: " + file_->string() + " is damaged (" + problem +
-                   ") and could not be moved aside (" + *moved.error +
-                   "); nothing will be saved this run so it stays untouched");
+        BlockSaving("is damaged (" + problem + ") and could not be moved aside (" + *moved.error +
+                    ")");
         return;
     }
     Log::Warning("Prefs: " + file_->string() + " is damaged (" + problem + "); moved it to " +
@@ -59,16 +57,20 @@ void PrefsStore::KeepCopyOfFileWithBadEntries(std::string_view bytes,
         list += (list.empty() ? "" : "; ") + entry;
     const MoveAsideResult copied = CopyFileAside(*file_, bytes);
     if (copied.error) {
-        saveBlocked_ = true;
-        Log::Error("Prefs: " + file_->string() + " has bad entries (" + list +
-                   ") and no copy of it could be kept (" + *copied.error +
-                   "); nothing will be saved this run so it stays untouched");
+        BlockSaving("has bad entries (" + list + ") and no copy of it could be kept (" +
+                    *copied.error + ")");
         return;
     }
     Log::Warning("Prefs: dropped " + std::to_string(dropped.size()) + " bad entr" +
                  (dropped.size() == 1 ? "y" : "ies") + " of " + file_->string() + " (" + list +
                  "), kept the rest; the original is at " + copied.aside.string());
     MarkChanged();
+}
+
+void PrefsStore::BlockSaving(const std::string& trouble) {
+    saveBlocked_ = true;
+    Log::Error("Prefs: " + file_->string() + " " + trouble +
+               "; nothing will be saved this run so it stays untouched");
 }
 
 bool PrefsStore::Save() {

@@ -73,6 +73,7 @@ class PrefsStore {
   private:
     void Load();
     void MoveDamagedFileAside(const std::string& problem);
+    void BlockSaving(const std::string& trouble);
     void KeepCopyOfFileWithBadEntries(std::string_view bytes,
                                       const std::vector<std::string>& dropped);
     void Put(std::string_view key, PrefValue value);

@@ -52,8 +52,7 @@ TEST(DataDirLockTest, OneHolderPerFolderInThisProcessAndOthers) {
 
 TEST(DataDirLockTest, AFolderThatCannotHoldTheLockSaysWhy) {
     ScratchDir dir;
-    dir.Write("blocker", "a file, not a folder");
-    const DataDirLock lock(dir / "blocker" / "data");
+    const DataDirLock lock(dir.Uncreatable());
     EXPECT_EQ(lock.state(), State::Unavailable);
     EXPECT_NE(lock.error().find((dir / "blocker").string()), std::string::npos) << lock.error();
 }

@@ -103,47 +103,47 @@ std::int32_t CheckOneWholeSave(const ScratchDir& dir, std::int32_t lastCounter, 
     return counter;
 }
 
-TEST(PrefsKillTest, KilledMidSaveAlwaysLeavesOneWholeSave) {
+struct KillRounds {
+    int withProgress = 0;  // the file moved on since the round before
+    int withAPromise = 0;  // the loop reported a newer save done before it was killed
+};
+
+// Starts and kills the loop `rounds` times in one folder, checking the file after each kill.
+KillRounds RunKillRounds(bool autosave, unsigned seed, int rounds) {
     ScratchDir dir;
-    std::minstd_rand delays(20240611);  // fixed seed: the same spread of kill moments each run
+    std::minstd_rand delays(seed);  // fixed seed: the same spread of kill moments each run
     std::int32_t lastCounter = 0;
-    int roundsWithProgress = 0;
-    constexpr int kRounds = 60;
-    for (int round = 0; round < kRounds; ++round) {
-        SaveLoop child = StartSaveLoop(dir.Path(), false);
-        ASSERT_GT(child.pid, 0);
-        KillAfter(child, std::chrono::microseconds(delays() % 20000), round);
-        ASSERT_FALSE(::testing::Test::HasFailure());
-        const std::int32_t counter = CheckOneWholeSave(dir, lastCounter, round);
-        ASSERT_FALSE(::testing::Test::HasFailure());
-        if (counter > lastCounter)
-            ++roundsWithProgress;
+    KillRounds seen;
+    for (int round = 0; round < rounds && !::testing::Test::HasFailure(); ++round) {
+        SaveLoop child = StartSaveLoop(dir.Path(), autosave);
+        if (child.pid <= 0) {
+            ADD_FAILURE() << "cannot start the save loop";
+            break;
+        }
+        const std::string output =
+            KillAfter(child, std::chrono::microseconds(delays() % 20000), round);
+        if (::testing::Test::HasFailure())
+            break;
+        const std::int32_t promised = LastPromised(output);
+        const std::int32_t counter = CheckOneWholeSave(dir, std::max(lastCounter, promised), round);
+        seen.withProgress += counter > lastCounter;
+        seen.withAPromise += promised > lastCounter;
         lastCounter = counter;
     }
+    return seen;
+}
+
+TEST(PrefsKillTest, KilledMidSaveAlwaysLeavesOneWholeSave) {
+    constexpr int kRounds = 60;
+    const KillRounds seen = RunKillRounds(false, 20240611, kRounds);
     // Kills that all landed before the first save would prove nothing.
-    EXPECT_GT(roundsWithProgress, kRounds / 4);
+    EXPECT_GT(seen.withProgress, kRounds / 4);
 }
 
 TEST(PrefsKillTest, KilledAfterAnAutosaveLosesNothingItSaved) {
-    ScratchDir dir;
-    std::minstd_rand delays(20240612);
-    std::int32_t lastCounter = 0;
-    int roundsWithAPromise = 0;
     constexpr int kRounds = 40;
-    for (int round = 0; round < kRounds; ++round) {
-        SaveLoop child = StartSaveLoop(dir.Path(), true);
-        ASSERT_GT(child.pid, 0);
-        const std::string output =
-            KillAfter(child, std::chrono::microseconds(delays() % 20000), round);
-        ASSERT_FALSE(::testing::Test::HasFailure());
-        const std::int32_t promised = LastPromised(output);
-        const std::int32_t counter = CheckOneWholeSave(dir, std::max(lastCounter, promised), round);
-        ASSERT_FALSE(::testing::Test::HasFailure()) << "promised " << promised;
-        if (promised > lastCounter)
-            ++roundsWithAPromise;
-        lastCounter = counter;
-    }
-    EXPECT_GT(roundsWithAPromise, kRounds / 4);
+    const KillRounds seen = RunKillRounds(true, 20240612, kRounds);
+    EXPECT_GT(seen.withAPromise, kRounds / 4);
 }
 
 }  // namespace

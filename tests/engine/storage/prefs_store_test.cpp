@@ -386,10 +386,10 @@ TEST(PrefsStoreTest, FileThatCannotBeReadNowStaysInPlaceAndSavingIsOffForTheRun)
 
 TEST(PrefsStoreTest, AFailedSaveIsReportedOnceThoughShutdownTriesAgain) {
     ScratchDir dir;
-    dir.Write("blocker", "a file, not a folder");
+    const auto data = dir.Uncreatable();
     LogCapture log;
     {
-        PrefsStore store(dir / "blocker" / "data");
+        PrefsStore store(data);
         store.SetInt("Level", 1);
         EXPECT_FALSE(store.Save());
         // The app's orderly shutdown, then the store's own last word.
@@ -400,7 +400,7 @@ TEST(PrefsStoreTest, AFailedSaveIsReportedOnceThoughShutdownTriesAgain) {
     EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
 
     // A new change is worth another try, and another report.
-    PrefsStore store(dir / "blocker" / "data");
+    PrefsStore store(data);
     store.SetInt("Level", 1);
     EXPECT_FALSE(store.SavePending());
     store.SetInt("Level", 2);

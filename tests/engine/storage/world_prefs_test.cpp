@@ -90,8 +90,7 @@ TEST_F(WorldPrefsTest, MemoryOnlyStoresAreNeverWritten) {
 
 TEST(WorldPrefsFailureTest, AFailingDiskIsReportedOncePerChangeNotEveryFrame) {
     ScratchDir dir;
-    dir.Write("blocker", "a file, not a folder");
-    PrefsStore store(dir / "blocker" / "data");
+    PrefsStore store(dir.Uncreatable());
     World world;
     ScopedPrefsBinding binding(world, store);
     LogCapture log;
