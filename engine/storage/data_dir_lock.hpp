@@ -32,7 +32,7 @@ class DataDirLock {
   private:
     State state_ = State::Held;
     std::string error_;
-    int fd_ = -1;
+    [[maybe_unused]] int fd_ = -1;  // unused on the web, which takes no lock
 };
 
 }  // namespace engine

@@ -348,7 +348,7 @@ TEST(PrefsStoreTest, FileThatCannotBeReadNowStaysInPlaceAndSavingIsOffForTheRun)
     };
     const std::string good = R"({"ints": {"Level": 2}, "floats": {}, "strings": {}})";
     const std::vector<Case> cases = {
-        {"I/O error", FailWithIoError, good, "Input/output error"},
+        {"I/O error", FailWithIoError, good, std::strerror(EIO)},
         {"endless file", EndlessBytes, good, "larger than"},
         {"too large", nullptr, std::string(kMaxFileBytes + 1, ' '), "larger than"},
     };
