@@ -17,7 +17,7 @@ PrefsStore::~PrefsStore() {
 }
 
 void PrefsStore::Load() {
-    FileReadResult read = ReadFileBytes(*file_);
+    const FileReadResult read = ReadFileBytes(*file_);
     switch (read.status) {
         case FileReadResult::Status::Missing:
             return;
