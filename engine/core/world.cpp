@@ -55,6 +55,7 @@ void World::Tick(double frameSeconds) {
     ProcessDestroys();                                     // 9. deferred destroys
     ForEachSystem(&WorldSystem::OnRender);                 // 10. render list
     routines_.ResumeEndOfFrame();                          // 11. end of frame
+    prefs_.EndOfFrame(time_.RealtimeExact(), application_.QuitRequested());
 }
 
 void World::ForEachSystem(void (WorldSystem::*phase)()) {

@@ -19,6 +19,7 @@
 #include "engine/core/template.hpp"
 #include "engine/core/world_system.hpp"
 #include "engine/routines/scheduler.hpp"
+#include "engine/storage/world_prefs.hpp"
 #include "engine/time/time.hpp"
 
 namespace engine {
@@ -48,6 +49,8 @@ class World {
     Screen& screen() { return screen_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return scenes_; }
+    // The saved store this world's Prefs calls reach, and its autosave.
+    WorldPrefs& prefs() { return prefs_; }
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     GameObject& Instantiate(const Template& tpl, Transform* parent = nullptr);
@@ -113,6 +116,7 @@ class World {
     void DetachRoot(GameObject& go);
     void SetSceneRecursive(GameObject& go, Scene* scene);
 
+    WorldPrefs prefs_;  // first in, last out: teardown callbacks may still write prefs
     Time time_;
     Random random_;
     Application application_;

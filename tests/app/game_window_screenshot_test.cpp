@@ -44,11 +44,11 @@ SDL_Color Bytes(engine::Color c) {
 TEST(GameWindowScreenshot, LevelOneShowsTitleBalanceAndPlayButton) {
     engine::ScratchDir dir;
     engine::PrefsStore store(dir.Path());
-    engine::ScopedPrefsBinding binding(store);
     game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
     std::string png = (dir / "level1.png").string();
     {
         engine::World world;
+        engine::ScopedPrefsBinding binding(world, store);
         game::StartGame(world, content);
         bb::sdl::WindowOptions options;
         options.screenshotPath = png;

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <latch>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -145,20 +144,17 @@ TEST(GamesOnTwoThreads, PlayAtOnceAndEachCountsOnlyItsOwn) {
         int interstitials = 0;
         bool randomizer = true;
         std::string levelText;
+        int probe = 0;
     };
-    // The saved store is one per process here, and boots write it: they take turns. Everything
-    // after the boot runs on both threads at once.
-    std::mutex storeTurn;
+    // Each world has its own store: boots and play run on both threads at once.
     std::latch booted(2);
     auto play = [&](int restarts, bool randomizer, Outcome& out) {
         test::GameSession s(test::GameSession::Store::Unbound);
         RecordingAnalyticsSink sink;
         s.world.Use<AnalyticsService>().SetSink(&sink);
         s.content.flow.levelRandomizerAfterAllLevelsCompleted = randomizer;
-        {
-            std::lock_guard lock(storeTurn);
-            s.Boot();
-        }
+        s.Boot();
+        engine::Prefs::SetInt("probe", restarts);
         booted.arrive_and_wait();
         s.Settle();
         for (int i = 0; i < restarts; ++i) {
@@ -171,6 +167,7 @@ TEST(GamesOnTwoThreads, PlayAtOnceAndEachCountsOnlyItsOwn) {
         out.interstitials = MyAdsManager::InterstitialRequests();
         out.randomizer = s.world.Use<AnalyticsService>().LevelRandomizer();
         out.levelText = s.gameWindow().CurrentLevelText().text();
+        out.probe = engine::Prefs::GetInt("probe", -1);
     };
     Outcome once, thrice;
     std::thread first(play, 1, false, std::ref(once));
@@ -188,5 +185,7 @@ TEST(GamesOnTwoThreads, PlayAtOnceAndEachCountsOnlyItsOwn) {
     EXPECT_TRUE(thrice.randomizer);
     EXPECT_EQ(once.levelText, "LEVEL 1");
     EXPECT_EQ(thrice.levelText, "LEVEL 1");
+    EXPECT_EQ(once.probe, 1);
+    EXPECT_EQ(thrice.probe, 3);
 }
 #endif

@@ -12,8 +12,8 @@ namespace {
 
 // Build index 0 holds the manager; 1 and 2 are level scenes; 3 is a scene without a Level.
 struct SceneLevels {
-    test::TempStore store;
     engine::World world;
+    test::TempStore store{world};
     ScenesContainer container;
     SceneBasedLevelManager* manager = nullptr;
     std::vector<float> progress;

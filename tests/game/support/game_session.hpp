@@ -35,7 +35,7 @@ class GameSession {
     explicit GameSession(Store kind = Store::Scratch)
         : content(game::LoadGameContent(BB_CONTENT_DIR)) {
         if (kind == Store::Scratch)
-            store.emplace();
+            store.emplace(world);
         engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     }
     ~GameSession() { engine::Log::SetMinimumLevel(engine::LogLevel::Info); }
@@ -73,10 +73,10 @@ class GameSession {
     }
     Level& level() { return *manager().CurrentLevel(); }
 
-    // Declared first: the world may still write the store while it goes.
-    std::optional<TempStore> store;
     game::GameContent content;
     engine::World world;
+    // Bound to the world, so made after it and gone before it.
+    std::optional<TempStore> store;
     engine::RecordingHapticsBackend haptics;
 };
 
