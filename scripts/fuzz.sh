@@ -21,8 +21,11 @@ build() {
 fuzz() {
   local target=$1
   shift
+  local sized=()
+  # Mutations start from whole content files, not from their first few hundred bytes.
+  [ "$target" = content ] && sized=(-max_len=16384 -len_control=0)
   mkdir -p "build/fuzz/corpus/$target" build/fuzz/artifacts
-  "build/fuzz/fuzz/fuzz_$target" -dict="fuzz/$target.dict" -timeout=10 \
+  "build/fuzz/fuzz/fuzz_$target" -dict="fuzz/$target.dict" -timeout=10 "${sized[@]}" \
     -artifact_prefix="build/fuzz/artifacts/$target-" "$@"
 }
 
