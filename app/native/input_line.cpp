@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -107,12 +108,15 @@ class Fields {
 };
 
 void AppendNumber(double value, std::string& out) {
-    char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
-    std::string_view written(text, static_cast<std::size_t>(end - text));
-    out += written;
-    // Shortest form that reads back as the same value; coordinates always show as decimals.
-    if (written.find_first_of(".e") == std::string_view::npos)
+    // The shortest decimals that read back as the same value; a value too small for a plain
+    // decimal here (no real coordinate) takes the exponent form.
+    char text[64];
+    auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (written.ec != std::errc{})
+        written = std::to_chars(text, text + sizeof text, value);
+    const std::string_view number(text, static_cast<std::size_t>(written.ptr - text));
+    out += number;
+    if (number.find_first_of(".e") == std::string_view::npos)
         out += ".0";
 }
 
@@ -132,8 +136,10 @@ std::optional<InputLine> ParseInputLine(std::string_view text, std::string& erro
             !fields.Whole("frame", 1, kMaxInputFrame, line.frame) || !(name = fields.Text("key")))
             return std::nullopt;
         line.key = engine::KeyFromName(*name);
-        if (!line.key && fields.Fail("unknown key " + Quoted(*name)))
+        if (!line.key) {
+            fields.Fail("unknown key " + Quoted(*name));
             return std::nullopt;
+        }
         return line;
     }
     std::int64_t finger = 0;
