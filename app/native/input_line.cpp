@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,14 @@ using nlohmann::json;
 
 constexpr std::array<std::string_view, 5> kPhases = {"began", "moved", "stationary", "ended",
                                                      "canceled"};
+
+using engine::InputKind;
+constexpr std::pair<TouchPhase, InputKind> kPhaseReports[] = {
+    {TouchPhase::Began, InputKind::PointerDown},
+    {TouchPhase::Moved, InputKind::PointerMove},
+    {TouchPhase::Stationary, InputKind::PointerMove},
+    {TouchPhase::Ended, InputKind::PointerUp},
+    {TouchPhase::Canceled, InputKind::PointerCancel}};
 
 std::string_view PhaseName(TouchPhase phase) {
     return kPhases[static_cast<std::size_t>(phase)];
@@ -158,6 +167,20 @@ std::optional<InputLine> ParseInputLine(std::string_view text, std::string& erro
     line.finger = static_cast<int>(finger);
     line.phase = *known;
     return line;
+}
+
+engine::InputKind ReportKindFor(TouchPhase phase) {
+    for (const auto& [p, kind] : kPhaseReports)
+        if (p == phase)
+            return kind;
+    return InputKind::PointerMove;
+}
+
+TouchPhase PhaseForReport(engine::InputKind kind) {
+    for (const auto& [phase, k] : kPhaseReports)
+        if (k == kind)
+            return phase;
+    return TouchPhase::Moved;
 }
 
 void AppendInputLine(const InputLine& line, std::string& out) {

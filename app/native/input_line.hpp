@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/input_report.hpp"
 #include "engine/input/key.hpp"
 #include "engine/input/touch.hpp"
 
@@ -33,5 +34,10 @@ struct InputLine {
 std::optional<InputLine> ParseInputLine(std::string_view text, std::string& error);
 // Appends the line in the form above, without a newline.
 void AppendInputLine(const InputLine& line, std::string& out);
+
+// The pointer report a touch line stands for (stationary: a move to where the finger is), and
+// the phase a delivered pointer report is written with.
+engine::InputKind ReportKindFor(engine::TouchPhase phase);
+engine::TouchPhase PhaseForReport(engine::InputKind kind);
 
 }  // namespace app

@@ -1,28 +1,10 @@
 #include "app/native/input_recorder.hpp"
 
 #include "app/native/input_line.hpp"
+#include "engine/core/log.hpp"
 #include "engine/input/input_system.hpp"
 
 namespace app {
-namespace {
-
-engine::TouchPhase PhaseFor(engine::InputKind kind) {
-    switch (kind) {
-        case engine::InputKind::PointerDown:
-            return engine::TouchPhase::Began;
-        case engine::InputKind::PointerUp:
-            return engine::TouchPhase::Ended;
-        case engine::InputKind::PointerCancel:
-            return engine::TouchPhase::Canceled;
-        case engine::InputKind::PointerMove:
-        case engine::InputKind::KeyDown:
-        case engine::InputKind::KeyUp:
-            break;
-    }
-    return engine::TouchPhase::Moved;
-}
-
-}  // namespace
 
 InputRecorder::InputRecorder(const std::string& path) : file_(std::fopen(path.c_str(), "w")) {
     line_.reserve(128);
@@ -46,13 +28,21 @@ void InputRecorder::Detach(engine::World& world) {
 void InputRecorder::OnInputDelivered(std::int64_t frame, const engine::InputReport& report) {
     if (!ok() || report.kind == engine::InputKind::KeyUp)
         return;
+    if (screen_->width() != loggedWidth_ || screen_->height() != loggedHeight_) {
+        // Positions only replay on the same screen: say which one they were taken on.
+        loggedWidth_ = screen_->width();
+        loggedHeight_ = screen_->height();
+        engine::Log::Info("recording input on a " + std::to_string(loggedWidth_) + "x" +
+                          std::to_string(loggedHeight_) + " screen from frame " +
+                          std::to_string(frame));
+    }
     InputLine line;
     line.frame = frame;
     if (report.IsKey()) {
         line.key = report.key;
     } else {
         line.finger = report.fingerId;
-        line.phase = PhaseFor(report.kind);
+        line.phase = PhaseForReport(report.kind);
         line.x = report.position.x;
         // In double, so the replay's screen height minus this gives the same float back.
         line.y = static_cast<double>(screen_->height()) - report.position.y;

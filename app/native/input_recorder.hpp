@@ -32,6 +32,7 @@ class InputRecorder : public engine::InputObserver {
     const engine::Screen* screen_ = nullptr;
     std::string line_;  // reused, so recording allocates nothing once warmed up
     bool failed_ = false;
+    int loggedWidth_ = 0, loggedHeight_ = 0;  // the screen size last said in the log
 };
 
 }  // namespace app

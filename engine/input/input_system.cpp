@@ -10,6 +10,12 @@ namespace {
 constexpr std::size_t kReservedReports = 64;
 constexpr std::size_t kReservedTouches = 10;
 
+void MoveTouch(Touch& t, Vec2 to, TouchPhase phase) {
+    t.deltaPosition = t.deltaPosition + (to - t.position);
+    t.position = to;
+    t.phase = phase;
+}
+
 // A touch that already used its one phase change of this frame.
 bool Settled(const Touch& t) {
     return t.phase == TouchPhase::Began || t.IsEnding();
@@ -118,16 +124,12 @@ InputSystem::Outcome InputSystem::ApplyPointer(InputReport& r) {
                 hoverPosition_ = r.position;
                 return Outcome::Applied;
             }
-            t->deltaPosition = t->deltaPosition + (r.position - t->position);
-            t->position = r.position;
-            t->phase = TouchPhase::Moved;
+            MoveTouch(*t, r.position, TouchPhase::Moved);
             return Outcome::Applied;
         case InputKind::PointerUp:
             if (!t)
                 return Outcome::Ignored;
-            t->deltaPosition = t->deltaPosition + (r.position - t->position);
-            t->position = r.position;
-            t->phase = TouchPhase::Ended;
+            MoveTouch(*t, r.position, TouchPhase::Ended);
             return Outcome::Applied;
         case InputKind::PointerCancel:
             if (!t)
