@@ -1,0 +1,13 @@
+#include "game/gameplay/enemy/bomber_explosion.hpp"
+
+#include "game/gameplay/enemy/enemy_base.hpp"
+
+namespace Game::Scripts::Gameplay {
+
+void BomberExplosion::OnTriggerEnter(engine::Collider& other) {
+    auto* enemy = other.GetComponent<EnemyBase>();
+    if (enemy && enemy != _bomber.Get())
+        enemy->TakeDamage(_damage, false);
+}
+
+}  // namespace Game::Scripts::Gameplay
