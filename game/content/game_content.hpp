@@ -9,6 +9,7 @@
 #include "game/config/balance_data.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/flow/prefabs_container.hpp"
+#include "game/gameplay/board_content.hpp"
 
 namespace game {
 
@@ -66,6 +67,7 @@ struct GameContent {
     std::unique_ptr<BalanceData> balance = std::make_unique<BalanceData>();
     SceneData sceneData;
     Layout layout;
+    BoardContent board;
 };
 
 // The places and colours the scene needs; the loader insists on each of them.

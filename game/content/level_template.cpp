@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/controllers/game_raycast.hpp"
+#include "game/flow/board_turn.hpp"
 #include "game/flow/level.hpp"
 
 namespace game {
@@ -12,6 +13,7 @@ engine::Template MakeLevelTemplate(const LevelDefinition& definition) {
             auto& level = root.AddComponent<Level>();
             engine::GameObject& input = root.world().CreateObject("GameRaycast", &root.transform());
             level._gameRaycast = input.AddComponent<Game::Scripts::GameControllers::GameRaycast>();
+            root.AddComponent<BoardTurn>()._gameRaycast = level._gameRaycast;
         }};
 }
 

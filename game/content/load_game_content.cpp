@@ -164,6 +164,7 @@ GameContent LoadGameContent(const std::string& root) {
     LoadCatalogue(content);
     LoadConfiguration(content);
     LoadLayout(content);
+    content.board = LoadBoardContent(root);
     return content;
 }
 

@@ -10,10 +10,14 @@
 #include "game/flow/statistics.hpp"
 #include "game/publishing/my_analytics_manager.hpp"
 #include "game/ui/game_window.hpp"
+#include "game/ui/losing_window.hpp"
 #include "game/ui/my_button.hpp"
+#include "game/ui/victory_window.hpp"
 
 using Game::Scripts::GameControllers::GameInitialization;
 using Game::Scripts::GameControllers::GameRaycast;
+using Game::Scripts::Gameplay::Cells::Field;
+using Game::Scripts::Gameplay::Figures::FigurePool;
 
 void PrefabBasedLevelManager::Start() {
     _sceneData->SetInitialValues();
@@ -21,10 +25,22 @@ void PrefabBasedLevelManager::Start() {
         std::to_string(_sceneData->GetBalanceData().Balance()));
     _gameInitialization =
         std::make_unique<GameInitialization>(*_sceneData, *_levelParent, *_sceneUI);
+    SubscribeBoard();
     _randomLevelNumber.Init(LevelCount());
     Nimbrel::Scripts::MyAnalyticsManager::SetTotalUniqueLevels(LevelCount());
     Nimbrel::Scripts::MyAnalyticsManager::SetLevelRandomizer(
         _levelRandomizerAfterAllLevelsCompleted);
+}
+
+// Before the main controller's own handlers on the same buttons: the field is cleared before a
+// new level loads, and the opening figure shows before the level starts.
+void PrefabBasedLevelManager::SubscribeBoard() {
+    _sceneUI->LosingWindow().RestartButton().OnClick.Add<&Field::DeactivateField>(_field.Get());
+    _sceneUI->VictoryWindow().ContinueButton().OnClick.Add<&Field::DeactivateField>(_field.Get());
+    _sceneUI->GameWindow()
+        .PlayButton()
+        .OnClick.Add<static_cast<void (FigurePool::*)()>(&FigurePool::GetFigure)>(
+            _figurePool.Get());
 }
 
 void PrefabBasedLevelManager::Update() {
@@ -64,6 +80,8 @@ void PrefabBasedLevelManager::LoadLevel() {
     Level& level = CreateLevel(*tpl);
     MyButton& play = _sceneUI->GameWindow().PlayButton();
     play.OnClick.Add<&GameRaycast::StartGame>(&level.GameRaycast());
+    level.GameRaycast().TakeFigures = _gameInitialization->TakeFigures();
+    level.GameRaycast().FigurePool = _figurePool;
 
     int n;
     if (_prefabsContainer->IsDebug()) {
@@ -77,7 +95,8 @@ void PrefabBasedLevelManager::LoadLevel() {
         }
     }
     level.InitializationLevel(*_sceneData, {}, _enemies, n, {},
-                              _sceneUI->GameWindow().EnemyCounterUI(), _towers, {});
+                              _sceneUI->GameWindow().EnemyCounterUI(), _towers, _field);
+    level.GameRaycast().TutorialController = _tutorialController;
 }
 
 void PrefabBasedLevelManager::LoadLevel(int id) {

@@ -7,6 +7,9 @@
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/prefab_based_level_holder.hpp"
 #include "game/flow/prefabs_container.hpp"
+#include "game/gameplay/cells/field.hpp"
+#include "game/gameplay/figures/figure_pool.hpp"
+#include "game/gameplay/tutorial_controller.hpp"
 
 class SceneData;
 class SceneUI;
@@ -20,6 +23,11 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     SceneData* _sceneData = nullptr;
     Level::EnemyList _enemies;
     Level::TowerList _towers;
+    engine::Ref<Game::Scripts::Gameplay::Figures::FigurePool> _figurePool;
+    engine::Ref<Game::Scripts::Gameplay::Cells::Field> _field;
+    engine::Ref<Game::Scripts::Gameplay::TutorialController> _tutorialController;
+
+    Game::Scripts::Gameplay::Cells::Field& Field() const { return *_field; }
 
     const std::vector<engine::Template>& Levels() const { return _prefabsContainer->Levels(); }
 
@@ -38,6 +46,7 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     Level& CreateLevel(const engine::Template& level);
     void ReleaseLevelLinks(Level& level);
     void LevelLoaded();
+    void SubscribeBoard();
     void CurrentLevel_OnLevelCompleted();
     void CurrentLevel_OnLevelLosing();
 

@@ -7,6 +7,7 @@
 #include "game/flow/main_controller.hpp"
 #include "game/flow/prefab_based_level_manager.hpp"
 #include "game/flow/scene_ui.hpp"
+#include "game/gameplay/board_builder.hpp"
 #include "game/scenes/game_scenes.hpp"
 #include "game/scenes/ui_builder.hpp"
 #include "game/ui/game_window.hpp"
@@ -125,9 +126,6 @@ void BuildScenery(engine::World& world) {
     road->transform().SetLocalRotation(engine::Quat::Euler(90, 0, 0));
     solid("Wall", engine::WorldShape::Box, {0, 0.3f, -0.2f}, {6.6f, 0.6f, 0.4f},
           {0.62f, 0.6f, 0.66f, 1});
-    for (int lane = 0; lane < 5; ++lane)
-        solid("Tower", engine::WorldShape::Box, {(lane - 2) * 1.2f, 0.7f, 0.2f}, {0.8f, 1.4f, 0.8f},
-              {0.36f, 0.48f, 0.85f, 1});
 }
 
 }  // namespace
@@ -153,6 +151,8 @@ void BuildGameScene(engine::World& world, GameContent& content) {
     sceneUI._victoryWindow = victoryWindow;
     sceneUI._losingWindow = losingWindow;
 
+    BoardObjects board = BuildBoard(world, content.board);
+
     GameObject& holderObject = world.CreateObject("Levels");
     auto& holder = holderObject.AddComponent<PrefabBasedLevelHolder>();
 
@@ -162,6 +162,10 @@ void BuildGameScene(engine::World& world, GameContent& content) {
     manager._prefabsContainer = &content.catalogue;
     manager._sceneUI = sceneUI;
     manager._sceneData = &content.sceneData;
+    manager._towers = board.towers;
+    manager._field = board.field;
+    manager._figurePool = board.figurePool;
+    manager._tutorialController = board.tutorialController;
     manager._levelRandomizerAfterAllLevelsCompleted =
         content.levelRandomizerAfterAllLevelsCompleted;
     auto& controller = managerObject.AddComponent<LevelManagerController>();

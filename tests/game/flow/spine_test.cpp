@@ -4,6 +4,7 @@
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "game/flow/main_controller.hpp"
 #include "game/flow/statistics.hpp"
 #include "game/publishing/my_ads_manager.hpp"
 #include "support/game_fixture.hpp"
@@ -97,7 +98,8 @@ TEST_F(Spine, VictoryAdvancesTheCountersShowsTheTitleAndContinueLoadsAtOnce) {
     Settle();
     EXPECT_TRUE(Shown(ui().VictoryWindow()));
     EXPECT_EQ(ui().VictoryWindow()._completedLevelNumberText->text(), "LEVEL 1 COMPLETED");
-    engine::ParticleEffect* fireworks = world.FindFirstObjectOfType<engine::ParticleEffect>(true);
+    engine::ParticleEffect* fireworks =
+        world.FindFirstObjectOfType<MainController>()->_fireworksParticleSystem.Get();
     ASSERT_NE(fireworks, nullptr);
     EXPECT_TRUE(fireworks->gameObject().activeSelf()) << "fireworks with the victory window";
 

@@ -1,0 +1,35 @@
+#pragma once
+// A screen label over a point of the 3D world: the text (kept on a screen canvas) follows its
+// object as the camera sees it, grows and shrinks with the object's scale, and shows only while
+// the object is active.
+#include <string_view>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/ui/text.hpp"
+
+namespace UI {
+
+class WorldLabel : public engine::Behaviour {
+  public:
+    // Authored: a text on a canvas that fills the screen, anchored at its bottom-left corner.
+    engine::Ref<engine::Text> _text;
+    // World offset from the object's origin to the label's centre.
+    engine::Vec3 _offset;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+  private:
+    void ShowText(bool value);
+};
+
+// Gives `owner` a label made under `canvas` (a screen canvas), hidden until the owner shows.
+engine::Text& AttachWorldLabel(engine::GameObject& owner, engine::Transform& canvas,
+                               engine::Vec3 offset, float fontSize, std::string_view text);
+
+}  // namespace UI
