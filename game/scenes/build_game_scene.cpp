@@ -118,7 +118,7 @@ void BuildScenery(engine::World& world) {
         return &go;
     };
     // The ground's centre lies beyond the road's, so the road is drawn over it.
-    GameObject* ground = solid("Ground", engine::WorldShape::Quad, {0, -0.01f, 12}, {16, 40, 1},
+    GameObject* ground = solid("Ground", engine::WorldShape::Quad, {0, -0.01f, 10}, {20, 48, 1},
                                {0.47f, 0.72f, 0.38f, 1});
     ground->transform().SetLocalRotation(engine::Quat::Euler(90, 0, 0));
     GameObject* road = solid("Road", engine::WorldShape::Quad, {0, 0.01f, 6}, {6.4f, 12, 1},

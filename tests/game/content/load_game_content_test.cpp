@@ -7,41 +7,12 @@
 
 #include "game/content/content_error.hpp"
 #include "game/content/game_content.hpp"
-#include "storage/scratch_dir.hpp"
+#include "support/content_copy.hpp"
 
 using ::testing::HasSubstr;
 
-namespace {
-
-// A copy of the shipped content that a test may break.
-class ContentCopy {
-  public:
-    ContentCopy() {
-        std::filesystem::copy(BB_CONTENT_DIR, dir_.Path(),
-                              std::filesystem::copy_options::recursive);
-    }
-    std::string root() const { return dir_.Path().string(); }
-    void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& change) {
-        nlohmann::json j = nlohmann::json::parse(dir_.Read(file));
-        change(j);
-        dir_.Write(file, j.dump());
-    }
-    void Remove(const std::string& file) { std::filesystem::remove(dir_ / file); }
-
-  private:
-    engine::ScratchDir dir_;
-};
-
-std::string LoadError(const ContentCopy& c) {
-    try {
-        game::LoadGameContent(c.root());
-    } catch (const game::ContentError& e) {
-        return e.what();
-    }
-    return "";
-}
-
-}  // namespace
+using test::ContentCopy;
+using test::LoadError;
 
 TEST(GameContent, ShippedContentLoadsWithTenLevelsAndTheirRows) {
     game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);

@@ -1,0 +1,42 @@
+#pragma once
+// A copy of the shipped content in a scratch folder that a test may break, and the message the
+// loader refuses it with.
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "game/content/content_error.hpp"
+#include "game/content/game_content.hpp"
+#include "storage/scratch_dir.hpp"
+
+namespace test {
+
+class ContentCopy {
+  public:
+    ContentCopy() {
+        std::filesystem::copy(BB_CONTENT_DIR, dir_.Path(),
+                              std::filesystem::copy_options::recursive);
+    }
+    std::string root() const { return dir_.Path().string(); }
+    void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json j = nlohmann::json::parse(dir_.Read(file));
+        change(j);
+        dir_.Write(file, j.dump());
+    }
+    void Remove(const std::string& file) { std::filesystem::remove(dir_ / file); }
+
+  private:
+    engine::ScratchDir dir_;
+};
+
+inline std::string LoadError(const ContentCopy& c) {
+    try {
+        game::LoadGameContent(c.root());
+    } catch (const game::ContentError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace test
