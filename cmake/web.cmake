@@ -26,10 +26,12 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# Test sources that need real processes (fork/spawn/kill) and so cannot run as WebAssembly.
-# Paths are relative to tests/.
+# Test sources that need real processes (fork/spawn/kill) or special files (FIFOs, devices) and
+# so cannot run as WebAssembly. Paths are relative to tests/.
 set(BB_WEB_EXCLUDED_TEST_SOURCES
     engine/storage/prefs_kill_test.cpp
+    engine/storage/prefs_special_files_test.cpp
+    engine/storage/data_dir_lock_test.cpp
     engine/services/url_opener_test.cpp)
 # Test folders whose own CMakeLists.txt only builds such helper processes.
 set(BB_WEB_EXCLUDED_TEST_DIRS engine/storage)

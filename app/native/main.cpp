@@ -10,12 +10,13 @@
 #include "engine/services/haptics_system.hpp"
 #include "engine/services/json_lines_analytics_sink.hpp"
 #include "engine/storage/data_dir.hpp"
+#include "engine/storage/data_dir_lock.hpp"
 #include "engine/storage/prefs.hpp"
 #include "game/app_info.hpp"
 #include "game/content/content_error.hpp"
 #include "game/content/game_content.hpp"
-#include "game/publishing/my_analytics_manager.hpp"
-#include "game/scenes/game_scenes.hpp"
+#include "game/flow/game_scenes.hpp"
+#include "game/publishing/analytics_service.hpp"
 
 namespace {
 
@@ -49,6 +50,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::filesystem::path dataDir = engine::ResolveDataDir(
+        options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
+    // A second copy on the same folder stops before reading or writing anything there.
+    engine::DataDirLock lock(dataDir);
+    if (lock.state() == engine::DataDirLock::State::InUse) {
+        std::fprintf(stderr, "block-bastion: %s\n", lock.error().c_str());
+        return 1;
+    }
+    if (lock.state() == engine::DataDirLock::State::Unavailable)
+        engine::Log::Warning(lock.error() + "; playing on without it");
+
     game::GameContent content;
     try {
         content = game::LoadGameContent(options.contentDir.value_or(DefaultContentDir()));
@@ -57,16 +69,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::filesystem::path dataDir = engine::ResolveDataDir(
-        options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
     engine::PrefsStore store(dataDir);
-    engine::ScopedPrefsBinding binding(store);
     engine::JsonLinesAnalyticsSink analytics(dataDir);
-    Nimbrel::Scripts::MyAnalyticsManager::SetSink(&analytics);
 
     int status = 0;
     {
         engine::World world;
+        world.Use<Nimbrel::Scripts::AnalyticsService>().SetSink(&analytics);
+        engine::ScopedPrefsBinding binding(world, store);
         // Seeded runs repeat exactly; headless runs are seeded by default for that reason.
         if (options.seed) {
             world.random().Seed(*options.seed);
@@ -86,9 +96,9 @@ int main(int argc, char** argv) {
             status = bb::sdl::RunWindow(world, window);
         }
     }
-    Nimbrel::Scripts::MyAnalyticsManager::SetSink(nullptr);
-    // Orderly shutdown: the store is saved whatever happened to the window.
-    if (!store.Save())
+    // Orderly shutdown: what is still unsaved is written whatever happened to the window (a
+    // write that already failed has been reported and is not tried again).
+    if (!store.SavePending())
         status = status ? status : 1;
     return status;
 }

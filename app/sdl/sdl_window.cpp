@@ -49,6 +49,22 @@ class HapticsInstall {
     engine::HapticsSystem& haptics_;
 };
 
+// The player is leaving the game, maybe for good (the system may end a background app).
+bool LeavesTheGame(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            return event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                   event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                   event.window.event == SDL_WINDOWEVENT_HIDDEN;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING:
+        case SDL_QUIT:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // How window coordinates map onto the frame drawn now (the window may have been resized).
 PointerSpace SpaceFor(const SdlOutput& output) {
     PointerSpace space;
@@ -104,6 +120,8 @@ int RunOnScreen(engine::World& world, const WindowOptions& options,
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT)
                 closed = true;
+            if (LeavesTheGame(event))
+                world.prefs().Flush();
             haptics.HandleEvent(event);
             input.HandleEvent(event, space);
         }

@@ -10,12 +10,11 @@
 #include "engine/render/render_system.hpp"
 #include "engine/services/haptics_system.hpp"
 #include "engine/storage/data_dir.hpp"
-#include "engine/storage/prefs.hpp"
 #include "engine/storage/prefs_store.hpp"
 #include "game/app_info.hpp"
 #include "game/content/content_error.hpp"
 #include "game/content/game_content.hpp"
-#include "game/scenes/game_scenes.hpp"
+#include "game/flow/game_scenes.hpp"
 
 int main() {
     static game::GameContent content;
@@ -26,9 +25,10 @@ int main() {
         engine::Log::Error(std::string("bad content: ") + e.what());
         return 2;
     }
-    static engine::World world;
+    // The store first: the world may still write to it while it is torn down.
     static engine::PrefsStore store(engine::ResolveDataDir(std::nullopt));
-    engine::Prefs::Bind(&store);
+    static engine::World world;
+    world.prefs().Bind(&store);
     static bb::web::WebHaptics haptics;
     world.Use<engine::HapticsSystem>().SetBackend(&haptics);
     engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion + " (web)");

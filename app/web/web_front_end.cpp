@@ -6,7 +6,6 @@
 
 #include "app/web/key_map.hpp"
 #include "app/web/page_bindings.hpp"
-#include "engine/storage/prefs.hpp"
 
 namespace bb::web {
 namespace {
@@ -177,7 +176,7 @@ void WebFrontEnd::SetHidden(bool hidden) {
 
 // A failed save is logged by the store and the next request tries again.
 void WebFrontEnd::RequestSave() {
-    if (engine::Prefs::Save())
+    if (world_.prefs().store().Save())
         ++saveCount_;
 }
 

@@ -3,19 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/world.hpp"
-#include "engine/storage/prefs.hpp"
 #include "game/content/game_content.hpp"
-#include "game/scenes/game_scenes.hpp"
+#include "game/flow/game_scenes.hpp"
 #include "support/frame_loop.hpp"
 
 namespace {
 
 void BM_GameFrame(benchmark::State& state) {
-    engine::PrefsStore store;  // memory only: a benchmark leaves no saved data behind
-    engine::ScopedPrefsBinding binding(store);
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
-    engine::World world;
+    engine::World world;  // its own store is memory only: a benchmark leaves no saved data behind
     game::StartGame(world, content);
     for (int i = 0; i < 300; ++i)
         world.Tick(1.0 / 60.0);  // every fade and pop is over

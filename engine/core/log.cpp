@@ -11,14 +11,11 @@ void StderrSink(LogLevel level, std::string_view message) {
 }
 
 Log::Sink& CurrentSink() {
-    static Log::Sink sink = StderrSink;
+    thread_local Log::Sink sink = StderrSink;
     return sink;
 }
 
-LogLevel& MinimumLevel() {
-    static LogLevel level = LogLevel::Info;
-    return level;
-}
+thread_local LogLevel t_minimumLevel = LogLevel::Info;
 
 }  // namespace
 
@@ -37,14 +34,14 @@ const char* LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    if (level < MinimumLevel())
+    if (level < t_minimumLevel)
         return;
     if (auto& sink = CurrentSink())
         sink(level, message);
 }
 
 void Log::SetMinimumLevel(LogLevel level) {
-    MinimumLevel() = level;
+    t_minimumLevel = level;
 }
 
 Log::Sink Log::SetSink(Sink sink) {

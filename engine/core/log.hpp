@@ -1,6 +1,8 @@
 #pragma once
-// Log output with levels. One process-wide sink: stderr by default, replaceable by front ends,
-// and capturable by tests with LogCapture.
+// Log output with levels. The sink and the minimum level belong to the calling thread, so two
+// worlds on two threads never mix their captured lines: each thread starts with stderr (one
+// whole line per write, safe from any thread) at Info. Front ends may replace the sink; tests
+// capture it with LogCapture.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,13 +29,13 @@ class Log {
     static void Warning(std::string_view m) { Write(LogLevel::Warning, m); }
     static void Error(std::string_view m) { Write(LogLevel::Error, m); }
 
-    // Messages below this level are dropped (default: Info).
+    // Messages below this level are dropped on this thread (default: Info).
     static void SetMinimumLevel(LogLevel level);
-    // Replaces the sink; returns the previous one so it can be restored.
+    // Replaces this thread's sink; returns the previous one so it can be restored.
     static Sink SetSink(Sink sink);
 };
 
-// Collects every log line written while it lives; restores the previous sink afterwards.
+// Collects every log line this thread writes while it lives; restores the previous sink afterwards.
 class LogCapture {
   public:
     LogCapture();

@@ -1,5 +1,5 @@
 #pragma once
-// Every engine object (game objects and their components) is registered in one table of
+// Every engine object (game objects and their components) is registered in a table of
 // generation-counted slots, so handles can tell whether their object is still alive.
 #include <cstdint>
 #include <vector>
@@ -28,26 +28,34 @@ class Object {
     ObjectId id_;
 };
 
-// The registry behind the object-alive test. Single-threaded by design (main thread only).
+// The registry behind the object-alive test. One table per thread: a world and its objects live
+// on the thread that made them, so handles resolve without knowing their world and worlds on
+// two threads never share a slot.
 class ObjectDB {
   public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
     static Object* Resolve(ObjectId id) {
-        auto& slots = Slots();
+        const auto& slots = ThisThread().slots;
         if (id.index >= slots.size())
             return nullptr;
         const Slot& s = slots[id.index];
         return s.generation == id.generation ? s.object : nullptr;
     }
-    static std::size_t LiveCount();
+    // Objects alive on this thread.
+    static std::size_t LiveCount() { return ThisThread().live; }
 
   private:
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
+    struct Table {
+        std::vector<Slot> slots;
+        std::vector<std::uint32_t> free;
+        std::size_t live = 0;
+    };
+    static Table& ThisThread();
 };
 
 }  // namespace engine

@@ -1,20 +1,29 @@
 #include "engine/core/world.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/log.hpp"
 
 namespace engine {
 namespace {
-World* g_current = nullptr;
+thread_local World* t_current = nullptr;
 
 bool Before(int orderA, std::uint64_t seqA, int orderB, std::uint64_t seqB) {
     return orderA != orderB ? orderA < orderB : seqA < seqB;
 }
 }  // namespace
 
+namespace detail {
+void NoCurrentWorld(const char* service) {
+    std::fprintf(stderr, "fatal: %s used on a thread without a world\n", service);
+    std::abort();
+}
+}  // namespace detail
+
 World::World() {
-    g_current = this;
+    t_current = this;
 }
 
 World::~World() {
@@ -24,16 +33,16 @@ World::~World() {
     routines_.StopAll();
     systemsByType_.clear();
     systems_.clear();
-    if (g_current == this)
-        g_current = nullptr;
+    if (t_current == this)
+        t_current = nullptr;
 }
 
 World* World::Current() {
-    return g_current;
+    return t_current;
 }
 
 void World::Tick(double frameSeconds) {
-    g_current = this;
+    t_current = this;
     time_.Advance(frameSeconds);                       // 1. clocks
     ForEachSystem(&WorldSystem::OnInput);              // 2. input
     StartPass();                                       // 3. start pass
@@ -46,6 +55,7 @@ void World::Tick(double frameSeconds) {
     ProcessDestroys();                                     // 9. deferred destroys
     ForEachSystem(&WorldSystem::OnRender);                 // 10. render list
     routines_.ResumeEndOfFrame();                          // 11. end of frame
+    prefs_.EndOfFrame(time_.RealtimeExact(), application_.QuitRequested());
 }
 
 void World::ForEachSystem(void (WorldSystem::*phase)()) {

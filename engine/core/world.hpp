@@ -1,9 +1,11 @@
 #pragma once
 // The world runs one game: it owns every game object, the clocks, the routines, the scenes and
 // the subsystems, and advances them one frame at a time (see docs/engine.md for the phases).
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/application.hpp"
@@ -17,6 +19,7 @@
 #include "engine/core/template.hpp"
 #include "engine/core/world_system.hpp"
 #include "engine/routines/scheduler.hpp"
+#include "engine/storage/world_prefs.hpp"
 #include "engine/time/time.hpp"
 
 namespace engine {
@@ -28,9 +31,14 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world being ticked (or the latest one made): for game code that reaches the engine
-    // statically, as singletons do.
+    // The world being ticked on this thread (or the latest one made on it): for game code that
+    // reaches the engine statically, as singletons do. A world and its objects stay on the
+    // thread that made them.
     static World* Current();
+    // The current world's subsystem T, for static forwarders to per-world services. Stops the
+    // program when this thread has no world.
+    template <class T>
+    static T& UseCurrent();
 
     // One frame with the given frame time in seconds (real time; game time is scaled).
     void Tick(double frameSeconds);
@@ -41,6 +49,8 @@ class World {
     Screen& screen() { return screen_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return scenes_; }
+    // The saved store this world's Prefs calls reach, and its autosave.
+    WorldPrefs& prefs() { return prefs_; }
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     GameObject& Instantiate(const Template& tpl, Transform* parent = nullptr);
@@ -106,6 +116,7 @@ class World {
     void DetachRoot(GameObject& go);
     void SetSceneRecursive(GameObject& go, Scene* scene);
 
+    WorldPrefs prefs_;  // first in, last out: teardown callbacks may still write prefs
     Time time_;
     Random random_;
     Application application_;
@@ -141,11 +152,13 @@ T* World::FindFirstObjectOfType(bool includeInactive) const {
 
 namespace detail {
 // A small number per system type, so finding a world's system is an index, not a search (game
-// code asks for systems every frame). Main thread only, like the rest of the world.
+// code asks for systems every frame). Shared by every world, so worlds on two threads may number
+// their first systems at the same moment.
 inline std::size_t NextSystemTypeId() {
-    static std::size_t next = 0;
-    return next++;
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
+[[noreturn]] void NoCurrentWorld(const char* service);
 template <class T>
 std::size_t SystemTypeId() {
     static const std::size_t id = NextSystemTypeId();
@@ -166,6 +179,14 @@ T& World::Use() {
         systemsByType_.resize(id + 1, nullptr);
     systemsByType_[id] = &ref;
     return ref;
+}
+
+template <class T>
+T& World::UseCurrent() {
+    World* world = Current();
+    if (!world)
+        detail::NoCurrentWorld(typeid(T).name());
+    return world->Use<T>();
 }
 
 template <class T>

@@ -1,6 +1,8 @@
 #pragma once
 // A copyable callable with an identity, stored without heap allocation when it is small and
 // trivially copyable (member functions, free functions, lambdas capturing a few pointers).
+// A member function bound to an engine object also keeps the object's handle, so the owner of
+// the delegate can tell when the object is gone instead of calling into freed memory.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +10,8 @@
 #include <new>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/object.hpp"
 
 namespace engine {
 
@@ -26,6 +30,8 @@ class Delegate<void(Args...)> {
     static Delegate Bind(T* object) {
         Delegate d;
         d.target_ = object;
+        if constexpr (std::is_base_of_v<Object, T>)
+            d.targetId_ = object ? object->Id() : ObjectId{};
         d.thunk_ = [](const Delegate& self, Args... args) {
             (static_cast<T*>(self.target_)->*Method)(std::forward<Args>(args)...);
         };
@@ -67,10 +73,16 @@ class Delegate<void(Args...)> {
     void operator()(Args... args) const { thunk_(*this, std::forward<Args>(args)...); }
     explicit operator bool() const { return thunk_ != nullptr; }
 
-    bool SameTarget(const Delegate& o) const {
-        return identity_ != nullptr && identity_ == o.identity_ && target_ == o.target_;
+    // Whether this is `Callee` bound to `target` (nullptr for a free function). Compares
+    // addresses only, so it is safe to ask with a pointer to an object that is already gone.
+    template <auto Callee>
+    bool Binds(const void* target) const {
+        return identity_ == reinterpret_cast<const void*>(&IdentityTag<Callee>) &&
+               target_ == target;
     }
     const void* Target() const { return target_; }
+    // False once the engine object it was bound to has been removed; true for any other target.
+    bool TargetAlive() const { return targetId_.IsNone() || ObjectDB::Resolve(targetId_); }
 
   private:
     template <auto>
@@ -79,6 +91,7 @@ class Delegate<void(Args...)> {
     using Thunk = void (*)(const Delegate&, Args...);
     Thunk thunk_ = nullptr;
     void* target_ = nullptr;
+    ObjectId targetId_;  // none unless the target is an engine object
     const void* identity_ = nullptr;
     alignas(std::max_align_t) unsigned char storage_[kInlineSize] = {};
     std::shared_ptr<void> shared_;

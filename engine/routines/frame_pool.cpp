@@ -25,10 +25,25 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-std::array<FreeBlock*, kClasses>& FreeLists() {
-    static std::array<FreeBlock*, kClasses> lists{};
-    return lists;
-}
+// Trivially destructible, so it stays usable while the thread's other objects are destroyed;
+// `closed` then sends late frames straight back to the heap.
+struct FreeLists {
+    std::array<FreeBlock*, kClasses> heads{};
+    bool closed = false;
+};
+thread_local FreeLists t_lists;
+
+// Made when the thread first keeps a frame; returns what it kept when the thread ends.
+struct Drain {
+    ~Drain() {
+        for (FreeBlock*& head : t_lists.heads)
+            while (FreeBlock* b = head) {
+                head = b->next;
+                ::operator delete(b);
+            }
+        t_lists.closed = true;
+    }
+};
 
 std::size_t ClassOf(std::size_t size) {
     return (size + kGranule - 1) / kGranule - 1;
@@ -38,9 +53,9 @@ std::size_t ClassOf(std::size_t size) {
 
 void* RoutineFramePool::Allocate(std::size_t size) {
     std::size_t c = ClassOf(size);
-    if (!kPooling || c >= kClasses)
+    if (!kPooling || c >= kClasses || t_lists.closed)
         return ::operator new(size);
-    FreeBlock*& head = FreeLists()[c];
+    FreeBlock*& head = t_lists.heads[c];
     if (head) {
         FreeBlock* b = head;
         head = b->next;
@@ -51,13 +66,14 @@ void* RoutineFramePool::Allocate(std::size_t size) {
 
 void RoutineFramePool::Release(void* frame, std::size_t size) noexcept {
     std::size_t c = ClassOf(size);
-    if (!kPooling || c >= kClasses) {
+    if (!kPooling || c >= kClasses || t_lists.closed) {
         ::operator delete(frame);
         return;
     }
+    thread_local Drain drain;
     auto* b = static_cast<FreeBlock*>(frame);
-    b->next = FreeLists()[c];
-    FreeLists()[c] = b;
+    b->next = t_lists.heads[c];
+    t_lists.heads[c] = b;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // Recycles coroutine frames by size class so routines that start and finish every frame do not
-// touch the heap once warmed up. Sanitizer builds use the plain heap so frame misuse is caught.
+// touch the heap once warmed up. Sanitizer builds that check the heap use it plainly, so frame
+// misuse is caught. Each thread keeps its own free lists (two worlds on two threads never meet
+// here) and hands them back to the heap when it ends.
 #include <cstddef>
 
 namespace engine {

@@ -1,9 +1,11 @@
 #include "engine/storage/file_io_posix.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 
@@ -54,34 +56,81 @@ bool PathTaken(const std::filesystem::path& path) {
            std::filesystem::file_type::not_found;
 }
 
+std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
+    const std::string base = path.string() + ".corrupt-" + UtcStamp();
+    std::filesystem::path aside = base;
+    for (int n = 2; PathTaken(aside); ++n)
+        aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+thread_local ReadCall t_read = ::read;
+
+std::string TooLarge() {
+    return "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+}
+
+// Why a file that opened cannot be read as a whole, or nothing when it can.
+std::optional<std::string> RefuseToRead(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(info.st_mode))
+        return "not a regular file";
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes)
+        return TooLarge();
+    return std::nullopt;
+}
+
+// Reads to the end, or fails once more than kMaxFileBytes have come (the file is still growing).
+std::optional<std::string> ReadAll(int fd, std::string& bytes) {
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = t_read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            bytes.append(buffer, static_cast<size_t>(got));
+            if (bytes.size() > kMaxFileBytes)
+                return TooLarge();
+        } else if (got == 0) {
+            return std::nullopt;
+        } else if (errno != EINTR) {
+            return std::strerror(errno);
+        }
+    }
+}
+
 }  // namespace
+
+ReadCall SetReadCall(ReadCall call) {
+    const ReadCall previous = t_read;
+    t_read = call ? call : ::read;
+    return previous;
+}
 
 FileReadResult ReadFileBytes(const std::filesystem::path& path) {
     FileReadResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO opens at once instead of waiting for a writer; the descriptor
+    // is read only once it is known to be a regular file, where the flag changes nothing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno != ENOENT) {
+        // ENOTDIR: a folder on the way is a file, so there is no such file either.
+        if (errno != ENOENT && errno != ENOTDIR) {
             result.status = FileReadResult::Status::Failed;
             result.error = Describe("cannot open", path, errno);
         }
         return result;
     }
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            result.bytes.append(buffer, static_cast<size_t>(got));
-        } else if (got == 0) {
-            result.status = FileReadResult::Status::Ok;
-            break;
-        } else if (errno != EINTR) {
-            result.status = FileReadResult::Status::Failed;
-            result.error = Describe("cannot read", path, errno);
-            result.bytes.clear();
-            break;
-        }
-    }
+    std::optional<std::string> problem = RefuseToRead(fd);
+    if (!problem)
+        problem = ReadAll(fd, result.bytes);
     ::close(fd);
+    if (problem) {
+        result.status = FileReadResult::Status::Failed;
+        result.error = "cannot read " + path.string() + ": " + *problem;
+        result.bytes.clear();
+    } else {
+        result.status = FileReadResult::Status::Ok;
+    }
     return result;
 }
 
@@ -115,12 +164,16 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
 }
 
 MoveAsideResult MoveFileAside(const std::filesystem::path& path) {
-    const std::string base = path.string() + ".corrupt-" + UtcStamp();
-    std::filesystem::path aside = base;
-    for (int n = 2; PathTaken(aside); ++n)
-        aside = base + "-" + std::to_string(n);
+    const std::filesystem::path aside = FreeAsideName(path);
     if (::rename(path.c_str(), aside.c_str()) != 0)
         return {{}, Describe("cannot move aside", path, errno)};
+    return {aside, std::nullopt};
+}
+
+MoveAsideResult CopyFileAside(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path aside = FreeAsideName(path);
+    if (auto error = WriteFileDurably(aside, bytes))
+        return {{}, "cannot keep a copy of " + path.string() + ": " + *error};
     return {aside, std::nullopt};
 }
 

@@ -14,6 +14,9 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
 MoveAsideResult MoveFileAside(const std::filesystem::path& path) {
     return posix::MoveFileAside(path);
 }
+MoveAsideResult CopyFileAside(const std::filesystem::path& path, std::string_view bytes) {
+    return posix::CopyFileAside(path, bytes);
+}
 
 }  // namespace engine
 #endif  // __EMSCRIPTEN__

@@ -1,6 +1,8 @@
 #pragma once
 // The POSIX bodies of the file operations (file_io.hpp). Native builds use them directly; the
 // browser build falls back to them when the page has no storage of its own (tests under Node).
+#include <sys/types.h>
+
 #include "engine/storage/file_io.hpp"
 
 namespace engine::posix {
@@ -9,5 +11,11 @@ FileReadResult ReadFileBytes(const std::filesystem::path& path);
 std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
                                             std::string_view bytes);
 MoveAsideResult MoveFileAside(const std::filesystem::path& path);
+MoveAsideResult CopyFileAside(const std::filesystem::path& path, std::string_view bytes);
+
+// The read(2) that ReadFileBytes calls on this thread. Tests swap in one that fails (EIO) or
+// never ends, which real disks do too rarely to test against. Returns the one it replaces.
+using ReadCall = ssize_t (*)(int fd, void* buffer, std::size_t size);
+ReadCall SetReadCall(ReadCall call);
 
 }  // namespace engine::posix

@@ -5,7 +5,6 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/storage/file_io_posix.hpp"
@@ -54,26 +53,12 @@ bool Stored(const std::string& key, std::string& out) {
 namespace engine {
 
 FileReadResult ReadFileBytes(const std::filesystem::path& path) {
-    if (!bb_storage_available())
-        return posix::ReadFileBytes(path);
     FileReadResult result;
-    if (Stored(Key(path), result.bytes)) {
+    if (bb_storage_available() && Stored(Key(path), result.bytes)) {
         result.status = FileReadResult::Status::Ok;
         return result;
     }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return result;  // Missing
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        result.bytes.append(buffer, n);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    result.status = failed ? FileReadResult::Status::Failed : FileReadResult::Status::Ok;
-    if (failed)
-        result.error = "cannot read " + path.string();
-    return result;
+    return posix::ReadFileBytes(path);
 }
 
 std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
@@ -87,15 +72,10 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
     return std::nullopt;
 }
 
-MoveAsideResult MoveFileAside(const std::filesystem::path& path) {
+MoveAsideResult CopyFileAside(const std::filesystem::path& path, std::string_view bytes) {
     if (!bb_storage_available())
-        return posix::MoveFileAside(path);
+        return posix::CopyFileAside(path, bytes);
     MoveAsideResult result;
-    std::string bytes;
-    if (!Stored(Key(path), bytes)) {
-        result.error = path.string() + " is not in the browser's storage";
-        return result;
-    }
     const std::string stamp =
         path.string() + ".corrupt-" + std::to_string(static_cast<long long>(bb_wall_clock_ms()));
     std::filesystem::path aside = stamp;
@@ -105,12 +85,23 @@ MoveAsideResult MoveFileAside(const std::filesystem::path& path) {
             break;
         aside = stamp + "-" + std::to_string(n);
     }
-    if (!bb_storage_set(Key(aside).c_str(), bytes.c_str())) {
+    if (!bb_storage_set(Key(aside).c_str(), std::string(bytes).c_str())) {
         result.error = "cannot keep a copy of " + path.string() + " in the browser's storage";
         return result;
     }
-    bb_storage_remove(Key(path).c_str());
     result.aside = aside;
+    return result;
+}
+
+MoveAsideResult MoveFileAside(const std::filesystem::path& path) {
+    if (!bb_storage_available())
+        return posix::MoveFileAside(path);
+    std::string bytes;
+    if (!Stored(Key(path), bytes))
+        return {{}, path.string() + " is not in the browser's storage"};
+    MoveAsideResult result = CopyFileAside(path, bytes);
+    if (!result.error)
+        bb_storage_remove(Key(path).c_str());
     return result;
 }
 

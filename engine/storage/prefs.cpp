@@ -1,25 +1,17 @@
 #include "engine/storage/prefs.hpp"
 
+#include "engine/core/world.hpp"
+
 namespace engine {
-namespace {
 
-PrefsStore*& Bound() {
-    static PrefsStore* store = nullptr;
-    return store;
+WorldPrefs& Prefs::Holder() {
+    if (World* world = World::Current())
+        return world->prefs();
+    thread_local WorldPrefs withoutWorld;
+    return withoutWorld;
 }
 
-}  // namespace
-
-PrefsStore* Prefs::Bind(PrefsStore* store) {
-    PrefsStore* previous = Bound();
-    Bound() = store;
-    return previous;
-}
-
-PrefsStore& Prefs::Current() {
-    static PrefsStore memoryOnly;
-    PrefsStore* bound = Bound();
-    return bound ? *bound : memoryOnly;
-}
+ScopedPrefsBinding::ScopedPrefsBinding(World& world, PrefsStore& store)
+    : holder_(world.prefs()), previous_(holder_.Bind(&store)) {}
 
 }  // namespace engine

@@ -1,19 +1,20 @@
 #pragma once
-// Static access to the current PrefsStore for game code:
+// Static access to the current world's PrefsStore for game code:
 //   Prefs::SetInt("Level", 2); Prefs::Save();
-// The app binds its file-backed store at start-up. Until something is bound (and in tools or
-// tests that never bind), calls go to a process-wide memory-only store, so they always work but
-// nothing reaches disk.
+// Calls go to World::Current()'s store (see WorldPrefs). Outside any world (tools, tests of
+// plain classes) they go to a memory-only store of the thread, unless a store is bound there.
 #include "engine/storage/prefs_store.hpp"
+#include "engine/storage/world_prefs.hpp"
 
 namespace engine {
 
+class World;
+
 class Prefs {
   public:
-    // Pass nullptr to go back to the memory-only store. Returns what was bound before (nullptr
-    // for the memory-only store). The bound store must outlive its binding.
-    static PrefsStore* Bind(PrefsStore* store);
-    static PrefsStore& Current();
+    static PrefsStore& Current() { return Holder().store(); }
+    // World::Current()'s, or the thread's world-less one.
+    static WorldPrefs& Holder();
 
     static std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) {
         return Current().GetInt(key, fallback);
@@ -38,12 +39,17 @@ class Prefs {
 // Binds a store for the lifetime of a scope (tests, tools), then restores the previous binding.
 class ScopedPrefsBinding {
   public:
-    explicit ScopedPrefsBinding(PrefsStore& store) : previous_(Prefs::Bind(&store)) {}
-    ~ScopedPrefsBinding() { Prefs::Bind(previous_); }
+    ScopedPrefsBinding(World& world, PrefsStore& store);
+    // Binds where Prefs calls go now: World::Current(), which must then outlive the binding,
+    // or with no world the thread's world-less store.
+    explicit ScopedPrefsBinding(PrefsStore& store)
+        : holder_(Prefs::Holder()), previous_(holder_.Bind(&store)) {}
+    ~ScopedPrefsBinding() { holder_.Bind(previous_); }
     ScopedPrefsBinding(const ScopedPrefsBinding&) = delete;
     ScopedPrefsBinding& operator=(const ScopedPrefsBinding&) = delete;
 
   private:
+    WorldPrefs& holder_;
     PrefsStore* previous_;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace engine {
 namespace {
@@ -102,32 +103,41 @@ std::string EncodePrefs(const PrefsMap& values) {
 PrefsDecodeResult DecodePrefs(std::string_view text) {
     const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded())
-        return {std::nullopt, "not valid JSON"};
+        return {std::nullopt, "not valid JSON", {}};
     if (!doc.is_object())
-        return {std::nullopt, "top level is not an object"};
+        return {std::nullopt, "top level is not an object", {}};
     for (const auto& item : doc.items()) {
         if (std::find(kSections.begin(), kSections.end(), item.key()) == kSections.end())
-            return {std::nullopt, "unexpected section \"" + item.key() + "\""};
+            return {std::nullopt, "unexpected section \"" + item.key() + "\"", {}};
     }
+    PrefsDecodeResult result;
     PrefsMap values;
+    std::set<std::string> seenKeys, sharedKeys;
     for (size_t kind = 0; kind < kSections.size(); ++kind) {
         const std::string section = kSections[kind];
         const auto found = doc.find(section);
         if (found == doc.end())
-            return {std::nullopt, "missing section \"" + section + "\""};
+            return {std::nullopt, "missing section \"" + section + "\"", {}};
         if (!found->is_object())
-            return {std::nullopt, "section \"" + section + "\" is not an object"};
+            return {std::nullopt, "section \"" + section + "\" is not an object", {}};
         for (const auto& [key, raw] : found->items()) {
-            auto value = kReaders[kind](raw);
-            if (!value) {
-                return {std::nullopt,
-                        "\"" + section + "\" entry \"" + key + "\" is not " + kKindNames[kind]};
+            if (!seenKeys.insert(key).second)
+                sharedKeys.insert(key);
+            if (auto value = kReaders[kind](raw)) {
+                values.emplace(key, std::move(*value));
+            } else {
+                result.dropped.push_back("\"" + section + "\" entry \"" + key + "\" is not " +
+                                         kKindNames[kind]);
             }
-            if (!values.emplace(key, std::move(*value)).second)
-                return {std::nullopt, "key \"" + key + "\" appears in more than one section"};
         }
     }
-    return {std::move(values), {}};
+    // Neither value of a key held twice is more likely to be the right one.
+    for (const std::string& key : sharedKeys) {
+        values.erase(key);
+        result.dropped.push_back("key \"" + key + "\" appears in more than one section");
+    }
+    result.values = std::move(values);
+    return result;
 }
 
 }  // namespace engine

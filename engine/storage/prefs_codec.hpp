@@ -1,14 +1,16 @@
 #pragma once
 // Text form of the saved prefs: one line of JSON with an object per kind and keys sorted, e.g.
 //   {"ints": {"Level": 2}, "floats": {"Volume": 0.5}, "strings": {"Name": "Ada"}}
-// Decoding is strict: anything we would not have written is reported, so a damaged file is
-// never half-loaded.
+// Decoding keeps what it can trust: a file whose shape is not ours (not JSON, unknown or missing
+// sections) is refused whole, while single entries of the wrong kind, or a key held by two
+// sections, are left out and reported one by one so the rest of the player's progress survives.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -19,8 +21,9 @@ using PrefsMap = std::map<std::string, PrefValue, std::less<>>;
 std::string EncodePrefs(const PrefsMap& values);
 
 struct PrefsDecodeResult {
-    std::optional<PrefsMap> values;  // empty when the text is unusable
-    std::string error;               // why, when it is
+    std::optional<PrefsMap> values;    // empty when the text as a whole is unusable
+    std::string error;                 // why, when it is
+    std::vector<std::string> dropped;  // one line per entry left out of `values`, naming its key
 };
 
 PrefsDecodeResult DecodePrefs(std::string_view text);

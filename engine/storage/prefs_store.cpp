@@ -13,55 +13,100 @@ PrefsStore::PrefsStore(const std::filesystem::path& dataDir) : file_(dataDir / k
 }
 
 PrefsStore::~PrefsStore() {
-    if (unsaved_)
-        Save();
+    SavePending();
 }
 
 void PrefsStore::Load() {
     const FileReadResult read = ReadFileBytes(*file_);
-    std::string problem;
     switch (read.status) {
         case FileReadResult::Status::Missing:
             return;
         case FileReadResult::Status::Failed:
-            problem = read.error;
+            saveBlocked_ = true;
+            Log::Warning("Prefs: " + read.error +
+                         "; leaving it as it is and saving nothing this run");
+            return;
+        case FileReadResult::Status::Ok:
             break;
-        case FileReadResult::Status::Ok: {
-            PrefsDecodeResult decoded = DecodePrefs(read.bytes);
-            if (decoded.values) {
-                values_ = std::move(*decoded.values);
-                return;
-            }
-            problem = decoded.error;
-            break;
-        }
     }
-    const MoveAsideResult moved = MoveFileAside(*file_);
-    if (moved.error) {
-        saveBlocked_ = true;
-        Log::Error("Prefs: " + file_->string() + " is unreadable (" + problem +
-                   ") and could not be moved aside (" + *moved.error +
-                   "); nothing will be saved this session so it stays untouched");
+    PrefsDecodeResult decoded = DecodePrefs(read.bytes);
+    if (!decoded.values) {
+        MoveDamagedFileAside(decoded.error);
         return;
     }
-    Log::Warning("Prefs: " + file_->string() + " is unreadable (" + problem + "); moved it to " +
+    values_ = std::move(*decoded.values);
+    if (!decoded.dropped.empty())
+        KeepCopyOfFileWithBadEntries(read.bytes, decoded.dropped);
+}
+
+void PrefsStore::MoveDamagedFileAside(const std::string& problem) {
+    const MoveAsideResult moved = MoveFileAside(*file_);
+    if (moved.error) {
+        BlockSaving("is damaged (" + problem + ") and could not be moved aside (" + *moved.error +
+                    ")");
+        return;
+    }
+    Log::Warning("Prefs: " + file_->string() + " is damaged (" + problem + "); moved it to " +
                  moved.aside.string() + " and starting with empty prefs");
+}
+
+void PrefsStore::KeepCopyOfFileWithBadEntries(std::string_view bytes,
+                                              const std::vector<std::string>& dropped) {
+    std::string list;
+    for (const std::string& entry : dropped)
+        list += (list.empty() ? "" : "; ") + entry;
+    const MoveAsideResult copied = CopyFileAside(*file_, bytes);
+    if (copied.error) {
+        BlockSaving("has bad entries (" + list + ") and no copy of it could be kept (" +
+                    *copied.error + ")");
+        return;
+    }
+    Log::Warning("Prefs: dropped " + std::to_string(dropped.size()) + " bad entr" +
+                 (dropped.size() == 1 ? "y" : "ies") + " of " + file_->string() + " (" + list +
+                 "), kept the rest; the original is at " + copied.aside.string());
+    MarkChanged();
+}
+
+void PrefsStore::BlockSaving(const std::string& trouble) {
+    saveBlocked_ = true;
+    Log::Error("Prefs: " + file_->string() + " " + trouble +
+               "; nothing will be saved this run so it stays untouched");
 }
 
 bool PrefsStore::Save() {
     if (!file_)
         return true;
-    if (saveBlocked_) {
-        Log::Error("Prefs: not saving over " + file_->string() +
-                   " because the unreadable file there could not be moved aside");
+    if (saveBlocked_)
         return false;
+    const std::string text = EncodePrefs(values_);
+    std::optional<std::string> error;
+    if (text.size() > kMaxFileBytes) {
+        // It could not be read back.
+        error = "the prefs are larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    } else {
+        error = WriteFileDurably(*file_, text);
     }
-    if (auto error = WriteFileDurably(*file_, EncodePrefs(values_))) {
+    if (error) {
         Log::Error("Prefs: save failed, " + *error);
+        lastWriteFailed_ = true;
         return false;
     }
     unsaved_ = false;
+    lastWriteFailed_ = false;
     return true;
+}
+
+bool PrefsStore::SavePending() {
+    if (!unsaved_)
+        return true;
+    if (lastWriteFailed_ || saveBlocked_)
+        return false;
+    return Save();
+}
+
+void PrefsStore::MarkChanged() {
+    unsaved_ = file_.has_value();
+    lastWriteFailed_ = false;
 }
 
 template <typename T>
@@ -87,7 +132,7 @@ void PrefsStore::Put(std::string_view key, PrefValue value) {
         return;
     }
     values_.insert_or_assign(std::string(key), std::move(value));
-    unsaved_ = true;
+    MarkChanged();
 }
 
 std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t fallback) const {
@@ -124,14 +169,14 @@ void PrefsStore::DeleteKey(std::string_view key) {
     if (found == values_.end())
         return;
     values_.erase(found);
-    unsaved_ = true;
+    MarkChanged();
 }
 
 void PrefsStore::DeleteAll() {
     if (values_.empty())
         return;
     values_.clear();
-    unsaved_ = true;
+    MarkChanged();
 }
 
 }  // namespace engine

@@ -3,19 +3,28 @@
 // a time; setting it as another kind replaces it. Reading a missing key, or one stored as
 // another kind, returns the caller's default.
 //
-// Writes only change memory; Save() makes prefs.json match memory, atomically. The store also
-// saves in its destructor when there are unsaved writes, so an orderly shutdown never drops
-// progress; the app only has to keep the store alive until then.
+// Writes only change memory and mark the store unsaved; Save() makes prefs.json match memory,
+// atomically. The world a store is bound to writes unsaved changes by itself (WorldPrefs), and
+// the store's destructor writes whatever is still pending, so an orderly shutdown never drops
+// progress. A write that failed is not retried until something changes or Save() is called, so
+// each failure is reported once.
 //
-// Loading: a missing file means an empty store. A file that cannot be read or is not exactly
-// what Save() writes is moved aside as prefs.json.corrupt-<time> with a warning, and play starts
-// empty; one bad entry condemns the whole file so a half-trusted file is never merged into new
-// progress. The original bytes are never overwritten in place.
+// Loading never loses the player's progress to a bad moment:
+// - a missing file means an empty store;
+// - a file that cannot be read now (an I/O error, not a regular file, too large) is not judged:
+//   it stays where it is, untouched, and nothing is saved this run (one warning says so);
+// - a file that is not shaped like what Save() writes is moved aside as
+//   prefs.json.corrupt-<time> with a warning, and play starts empty;
+// - single entries of the wrong kind are dropped with a warning naming each key; every other
+//   entry is kept, a copy of the original file is kept aside under the same kind of name, and
+//   the cleaned store is written at the next save.
+// The original bytes are never overwritten in place without a copy.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/prefs_codec.hpp"
 
@@ -48,23 +57,37 @@ class PrefsStore {
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Returns false, with the file and OS error logged, if the file could not be written; the
-    // previous file is then still intact. Always true for a memory-only store.
+    // Writes now. Returns false, with the file and OS error logged, if the file could not be
+    // written; the previous file is then still intact. Always true for a memory-only store.
+    // False without a word while saving is off (said once, at load).
     bool Save();
+    // Writes only if there are unsaved changes that have not already failed to be written.
+    // False when changes remain unsaved.
+    bool SavePending();
+    // Memory differs from the file. Never for a memory-only store.
+    bool HasUnsavedChanges() const { return unsaved_; }
 
     // Empty for a memory-only store.
     const std::optional<std::filesystem::path>& FilePath() const { return file_; }
 
   private:
     void Load();
+    void MoveDamagedFileAside(const std::string& problem);
+    void BlockSaving(const std::string& trouble);
+    void KeepCopyOfFileWithBadEntries(std::string_view bytes,
+                                      const std::vector<std::string>& dropped);
     void Put(std::string_view key, PrefValue value);
+    void MarkChanged();
     template <typename T>
     const T* Find(std::string_view key) const;
 
     std::optional<std::filesystem::path> file_;
     PrefsMap values_;
     bool unsaved_ = false;
-    // Set when an unreadable file could not be moved aside: saving would destroy it.
+    // The last write failed and nothing has changed since.
+    bool lastWriteFailed_ = false;
+    // Saving is off for this run: the file there could not be read, or could not be kept aside
+    // before being replaced.
     bool saveBlocked_ = false;
 };
 

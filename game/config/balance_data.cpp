@@ -7,10 +7,15 @@
 #include "engine/tween/tween.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/text.hpp"
+#include "game/config/saturating.hpp"
+#include "game/config/stored_in_range.hpp"
 
 void BalanceData::SetBalance(bool everPlayed) {
     if (everPlayed) {
-        _balance = engine::Prefs::GetInt(BALANCE, 0);
+        const int stored = engine::Prefs::GetInt(BALANCE, 0);
+        _balance =
+            game::KeepStoredInRange(BALANCE, stored, game::ClampToRange(stored, 0, game::kIntMax),
+                                    [this](int value) { engine::Prefs::SetInt(BALANCE, value); });
         return;
     }
     _balance = initialBalance;

@@ -1,5 +1,6 @@
 #include "game/controllers/game_initialization.hpp"
 
+#include "game/config/saturating.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/flow/prefab_based_level_holder.hpp"
 #include "game/flow/scene_ui.hpp"
@@ -17,7 +18,7 @@ GameInitialization::GameInitialization(SceneData& sceneData, PrefabBasedLevelHol
 void GameInitialization::GiveMoney(int amountMoney) {
     BalanceData& balance = _sceneData.GetBalanceData();
     int previous = balance.Balance();
-    balance.Balance(previous + amountMoney);
+    balance.Balance(game::SaturatingAdd(previous, amountMoney));
     balance.ChangesBalance(_sceneUI->GameWindow().BalanceText(), previous);
 }
 

@@ -2,12 +2,7 @@
 
 void BoardTurn::Awake() {
     _wait.emplace(kTurnSeconds);
-    _gameRaycast->OnSetFigure.Add<&BoardTurn::FigurePlaced>(this);
-}
-
-void BoardTurn::OnDestroy() {
-    if (auto* input = _gameRaycast.Get())
-        input->OnSetFigure.Remove<&BoardTurn::FigurePlaced>(this);
+    _placedLink = _gameRaycast->OnSetFigure.Add<&BoardTurn::FigurePlaced>(this);
 }
 
 void BoardTurn::FigurePlaced(bool) {

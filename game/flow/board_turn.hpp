@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/events/connection.hpp"
 #include "engine/routines/waits.hpp"
 #include "game/controllers/game_raycast.hpp"
 
@@ -14,15 +15,19 @@ class BoardTurn : public engine::Behaviour {
     // As long as the towers wait before shooting when no row was completed.
     static constexpr float kTurnSeconds = 0.4f;
 
-    // Authored: the level's input handler.
-    engine::Ref<Game::Scripts::GameControllers::GameRaycast> _gameRaycast;
+    struct Links {
+        // The level's input handler, part of the same level object.
+        engine::Ref<Game::Scripts::GameControllers::GameRaycast> gameRaycast;
+    };
+    void Link(const Links& links) { _gameRaycast = links.gameRaycast; }
 
     void Awake() override;
-    void OnDestroy() override;
 
   private:
     void FigurePlaced(bool isRowFull);
     engine::Routine EndTurn();
 
+    engine::Ref<Game::Scripts::GameControllers::GameRaycast> _gameRaycast;
+    engine::ScopedConnection _placedLink;
     std::optional<engine::WaitForSeconds> _wait;
 };

@@ -33,8 +33,11 @@ class Level : public engine::Behaviour {
     engine::Event<> OnLevelLosing;
     engine::Event<LevelProgress> OnProgressUpdated;
 
-    // Authored: the level's own input handler, part of the level object.
-    engine::Ref<Game::Scripts::GameControllers::GameRaycast> _gameRaycast;
+    struct Links {
+        // The level's own input handler, part of the level object.
+        engine::Ref<Game::Scripts::GameControllers::GameRaycast> gameRaycast;
+    };
+    void Link(const Links& links) { _gameRaycast = links.gameRaycast; }
     Game::Scripts::GameControllers::GameRaycast& GameRaycast() const { return *_gameRaycast; }
 
     bool LevelStarted() const { return _levelStarted; }
@@ -56,6 +59,7 @@ class Level : public engine::Behaviour {
     int NumberPlayedLevels() const { return _numberPlayedLevels; }
 
   private:
+    engine::Ref<Game::Scripts::GameControllers::GameRaycast> _gameRaycast;
     bool _levelStarted = false;
     bool _isLoseLevel = false;
     bool _isWinLevel = false;

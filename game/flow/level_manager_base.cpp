@@ -14,3 +14,19 @@ void LevelManagerBase::AdvanceLevelIndex(int count) {
     }
     Statistics::SetCurrentLevelIndex(_currentLevelIndex);
 }
+
+void LevelManagerBase::ReadSavedCounters(int count) {
+    Statistics::PlayerLevelInRange();
+    _currentLevelIndex = Statistics::CurrentLevelIndexInRange(count);
+}
+
+void LevelManagerBase::CurrentLevel_OnLevelCompleted() {
+    _levelLinks.Clear();
+    IncreaseLevelNumber();
+    NotifyOnLevelCompleted();
+}
+
+void LevelManagerBase::CurrentLevel_OnLevelLosing() {
+    _levelLinks.Clear();
+    NotifyOnLevelNotPassed();
+}

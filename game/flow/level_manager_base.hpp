@@ -2,6 +2,7 @@
 // The level manager as the rest of the game sees it.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/events/connection_list.hpp"
 #include "engine/events/event.hpp"
 #include "game/flow/level.hpp"
 #include "game/flow/random_no_repeate.hpp"
@@ -21,8 +22,6 @@ class LevelManagerBase : public engine::Behaviour {
     virtual void LoadLevel(int id) = 0;
     virtual void UnloadLevel(bool editor) = 0;
 
-    bool _levelRandomizerAfterAllLevelsCompleted = false;
-
   protected:
     virtual void IncreaseLevelNumber() = 0;
     void NotifyOnLevelCompleted() { OnLevelCompleted.Raise(); }
@@ -30,8 +29,18 @@ class LevelManagerBase : public engine::Behaviour {
     void NotifyOnLevelLoaded() { OnLevelLoaded.Raise(); }
     // Advances the level counters after a victory over a catalogue of `count` entries.
     void AdvanceLevelIndex(int count);
+    // Takes the saved catalogue index for `count` entries into _currentLevelIndex; it and the
+    // player level are brought into range first.
+    void ReadSavedCounters(int count);
 
+    // The outcome of the current level: its links are released first, then a victory is counted,
+    // then listeners are told.
+    void CurrentLevel_OnLevelCompleted();
+    void CurrentLevel_OnLevelLosing();
+
+    bool _levelRandomizerAfterAllLevelsCompleted = false;
     engine::Ref<Level> _currentLevel;
     int _currentLevelIndex = 0;
     RandomNoRepeate _randomLevelNumber;
+    engine::ConnectionList _levelLinks;  // to the current level, released when it ends
 };

@@ -14,15 +14,22 @@ LevelManagerBase* LevelManagerController::Current() const {
     return _current.Get();
 }
 
+LevelManagerBaseType LevelManagerController::BaseType() {
+    return engine::World::UseCurrent<LevelManagerKind>().baseType;
+}
+LevelManagerBaseType LevelManagerController::Kind() const {
+    return world().Use<LevelManagerKind>().baseType;
+}
+
 void LevelManagerController::Awake() {
-    BaseType = _baseType;
+    world().Use<LevelManagerKind>().baseType = _baseType;
     CheckComponents();
 }
 
 void LevelManagerController::CheckComponents() {
     auto* scenes = gameObject().GetComponent<SceneBasedLevelManager>();
     auto* prefabs = gameObject().GetComponent<PrefabBasedLevelManager>();
-    if (BaseType == LevelManagerBaseType::Scenes) {
+    if (Kind() == LevelManagerBaseType::Scenes) {
         if (!scenes)
             scenes = &gameObject().AddComponent<SceneBasedLevelManager>();
         _current = scenes;
@@ -42,8 +49,8 @@ void LevelManagerController::CheckComponents() {
 }
 
 void LevelManagerController::Initialize() {
-    if (BaseType == LevelManagerBaseType::Scenes && !_sceneBasedLevelManager)
+    if (Kind() == LevelManagerBaseType::Scenes && !_sceneBasedLevelManager)
         _sceneBasedLevelManager = gameObject().GetComponent<SceneBasedLevelManager>();
-    if (BaseType == LevelManagerBaseType::Prefabs && !_prefabBasedLevelManager)
+    if (Kind() == LevelManagerBaseType::Prefabs && !_prefabBasedLevelManager)
         _prefabBasedLevelManager = gameObject().GetComponent<PrefabBasedLevelManager>();
 }

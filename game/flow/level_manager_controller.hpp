@@ -2,6 +2,7 @@
 // Keeps exactly one level manager of the authored kind on its object.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/world_system.hpp"
 
 class LevelManagerBase;
 class PrefabBasedLevelManager;
@@ -9,13 +10,21 @@ class SceneBasedLevelManager;
 
 enum class LevelManagerBaseType : int { Prefabs = 0, Scenes = 1 };
 
+// The world's copy of the authored manager kind, for code without a controller at hand.
+class LevelManagerKind : public engine::WorldSystem {
+  public:
+    explicit LevelManagerKind(engine::World& world) : WorldSystem(world) {}
+    LevelManagerBaseType baseType = LevelManagerBaseType::Prefabs;
+};
+
 class LevelManagerController : public engine::Behaviour {
   public:
     LevelManagerBaseType _baseType = LevelManagerBaseType::Prefabs;
     engine::Ref<PrefabBasedLevelManager> _prefabBasedLevelManager;
     engine::Ref<SceneBasedLevelManager> _sceneBasedLevelManager;
 
-    static inline LevelManagerBaseType BaseType = LevelManagerBaseType::Prefabs;
+    // The current world's manager kind: written from `_baseType` when a controller wakes.
+    static LevelManagerBaseType BaseType();
 
     PrefabBasedLevelManager* GetPrefabBasedLevelManager() const;
     SceneBasedLevelManager* GetSceneBasedLevelManager() const;
@@ -25,6 +34,7 @@ class LevelManagerController : public engine::Behaviour {
     void Initialize();
 
   private:
+    LevelManagerBaseType Kind() const;
     void CheckComponents();
     engine::Ref<LevelManagerBase> _current;
 };

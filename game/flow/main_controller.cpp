@@ -32,14 +32,17 @@ LevelManagerBase& MainController::Manager() const {
 void MainController::Start() {
     _levelManagerController->Initialize();
     SceneUI& ui = *_sceneUI;
-    ui.GameWindow().PlayButton().OnClick.Add<&MainController::StartLevel>(this);
-    ui.GameWindow().RestartButton().OnClick.Add<&MainController::RestartGameInGame>(this);
-    ui.VictoryWindow().ContinueButton().OnClick.Add<&MainController::NextLevel>(this);
-    ui.LosingWindow().RestartButton().OnClick.Add<&MainController::RestartGameFailedScreen>(this);
+    _links.Add(ui.GameWindow().PlayButton().OnClick.Add<&MainController::StartLevel>(this));
+    _links.Add(
+        ui.GameWindow().RestartButton().OnClick.Add<&MainController::RestartGameInGame>(this));
+    _links.Add(ui.VictoryWindow().ContinueButton().OnClick.Add<&MainController::NextLevel>(this));
+    _links.Add(
+        ui.LosingWindow().RestartButton().OnClick.Add<&MainController::RestartGameFailedScreen>(
+            this));
     LevelManagerBase& manager = Manager();
-    manager.OnLevelLoaded.Add<&MainController::LevelManager_OnLevelLoaded>(this);
-    manager.OnLevelCompleted.Add<&MainController::LevelManager_OnLevelCompleted>(this);
-    manager.OnLevelNotPassed.Add<&MainController::LevelManager_OnLevelNotPassed>(this);
+    _links.Add(manager.OnLevelLoaded.Add<&MainController::LevelManager_OnLevelLoaded>(this));
+    _links.Add(manager.OnLevelCompleted.Add<&MainController::LevelManager_OnLevelCompleted>(this));
+    _links.Add(manager.OnLevelNotPassed.Add<&MainController::LevelManager_OnLevelNotPassed>(this));
     LoadLevel();
 }
 
@@ -48,9 +51,10 @@ void MainController::LevelManager_OnLevelLoaded() {
         fx->Stop();
         fx->gameObject().SetActive(false);
     }
-    Manager()
-        .CurrentLevel()
-        ->OnProgressUpdated.Add<&MainController::CurrentLevel_OnProgressUpdated>(this);
+    _progressLink =
+        Manager()
+            .CurrentLevel()
+            ->OnProgressUpdated.Add<&MainController::CurrentLevel_OnProgressUpdated>(this);
     _sceneUI->VictoryWindow().Enable(false, -1, -1);
     _sceneUI->GameWindow().Enable(true, -1, -1);
     MyAnalyticsManager::LevelStart(std::to_string(Statistics::CurrentLevelIndex()), "default",
@@ -66,13 +70,8 @@ void MainController::CurrentLevel_OnProgressUpdated(LevelProgress levelProgress)
     _sceneUI->GameWindow().UpdateProgressBar(levelProgress);
 }
 
-void MainController::UnsubscribeProgress() {
-    if (Level* level = Manager().CurrentLevel())
-        level->OnProgressUpdated.Remove<&MainController::CurrentLevel_OnProgressUpdated>(this);
-}
-
 void MainController::LevelManager_OnLevelCompleted() {
-    UnsubscribeProgress();
+    _progressLink.Disconnect();
     if (engine::ParticleEffect* fx = _fireworksParticleSystem.Get()) {
         fx->gameObject().SetActive(true);
         if (!fx->isPlaying())
@@ -86,7 +85,7 @@ void MainController::LevelManager_OnLevelCompleted() {
 }
 
 void MainController::LevelManager_OnLevelNotPassed() {
-    UnsubscribeProgress();
+    _progressLink.Disconnect();
     _sceneUI->GameWindow().Enable(false, -1, -1);
     _sceneUI->LosingWindow().Enable(true, -1, -1);
     MyVibration::Haptic(MyHapticTypes::Selection);
@@ -109,7 +108,7 @@ void MainController::RestartGameInGame() {
 }
 
 void MainController::RestartGame(bool gameScreen) {
-    UnsubscribeProgress();
+    _progressLink.Disconnect();
     _sceneUI->LosingWindow().Enable(false, -1, -1);
     UI::ResourceHandler::SaveData();
     MyAnalyticsManager::LevelRestart(gameScreen);

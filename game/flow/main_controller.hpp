@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/events/connection_list.hpp"
 #include "game/flow/level_progress.hpp"
 
 class SceneUI;
@@ -16,9 +17,16 @@ class ParticleEffect;
 
 class MainController : public engine::Behaviour {
   public:
-    engine::Ref<SceneUI> _sceneUI;
-    engine::Ref<LevelManagerController> _levelManagerController;
-    engine::Ref<engine::ParticleEffect> _fireworksParticleSystem;  // optional
+    struct Links {
+        engine::Ref<SceneUI> sceneUI;
+        engine::Ref<LevelManagerController> levelManagerController;
+        engine::Ref<engine::ParticleEffect> fireworksParticleSystem;  // optional
+    };
+    void Link(const Links& links) {
+        _sceneUI = links.sceneUI;
+        _levelManagerController = links.levelManagerController;
+        _fireworksParticleSystem = links.fireworksParticleSystem;
+    }
 
     void Awake() override;
     void Start() override;
@@ -33,9 +41,14 @@ class MainController : public engine::Behaviour {
     void LevelManager_OnLevelCompleted();
     void LevelManager_OnLevelNotPassed();
     void CurrentLevel_OnProgressUpdated(LevelProgress levelProgress);
-    void UnsubscribeProgress();
     void ShowInterstitial(const std::string& placeName);
     void InterstitialClosed();
     void LoadLevel();
     void RestartGame(bool gameScreen);
+
+    engine::Ref<SceneUI> _sceneUI;
+    engine::Ref<LevelManagerController> _levelManagerController;
+    engine::Ref<engine::ParticleEffect> _fireworksParticleSystem;
+    engine::ConnectionList _links;           // to the windows and the level manager, for good
+    engine::ScopedConnection _progressLink;  // to the level being played
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/input/input_system.hpp"
+#include "game/config/saturating.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/controllers/game_raycast.hpp"
 #include "game/flow/scene_ui.hpp"
@@ -18,6 +19,19 @@ using Game::Scripts::GameControllers::GameInitialization;
 using Game::Scripts::GameControllers::GameRaycast;
 using Game::Scripts::Gameplay::Cells::Field;
 using Game::Scripts::Gameplay::Figures::FigurePool;
+
+void PrefabBasedLevelManager::Link(const Links& links) {
+    _levelParent = links.levelParent;
+    _prefabsContainer = links.prefabsContainer;
+    _sceneUI = links.sceneUI;
+    _sceneData = links.sceneData;
+    _levelRandomizerAfterAllLevelsCompleted = links.levelRandomizerAfterAllLevelsCompleted;
+    _enemies = links.enemies;
+    _towers = links.towers;
+    _figurePool = links.figurePool;
+    _field = links.field;
+    _tutorialController = links.tutorialController;
+}
 
 void PrefabBasedLevelManager::Start() {
     _sceneData->SetInitialValues();
@@ -35,12 +49,16 @@ void PrefabBasedLevelManager::Start() {
 // Before the main controller's own handlers on the same buttons: the field is cleared before a
 // new level loads, and the opening figure shows before the level starts.
 void PrefabBasedLevelManager::SubscribeBoard() {
-    _sceneUI->LosingWindow().RestartButton().OnClick.Add<&Field::DeactivateField>(_field.Get());
-    _sceneUI->VictoryWindow().ContinueButton().OnClick.Add<&Field::DeactivateField>(_field.Get());
-    _sceneUI->GameWindow()
-        .PlayButton()
-        .OnClick.Add<static_cast<void (FigurePool::*)()>(&FigurePool::GetFigure)>(
-            _figurePool.Get());
+    if (!_field || !_figurePool)
+        return;
+    _boardLinks.Add(_sceneUI->LosingWindow().RestartButton().OnClick.Add<&Field::DeactivateField>(
+        _field.Get()));
+    _boardLinks.Add(_sceneUI->VictoryWindow().ContinueButton().OnClick.Add<&Field::DeactivateField>(
+        _field.Get()));
+    _boardLinks.Add(_sceneUI->GameWindow()
+                        .PlayButton()
+                        .OnClick.Add<static_cast<void (FigurePool::*)()>(&FigurePool::GetFigure)>(
+                            _figurePool.Get()));
 }
 
 void PrefabBasedLevelManager::Update() {
@@ -61,25 +79,20 @@ Level& PrefabBasedLevelManager::CreateLevel(const engine::Template& level) {
         std::abort();
     }
     _currentLevel = *created;
-    created->OnLevelLoaded.Add<&PrefabBasedLevelManager::LevelLoaded>(this);
+    _loadedLink = created->OnLevelLoaded.Add<&PrefabBasedLevelManager::LevelLoaded>(this);
     return *created;
 }
 
 void PrefabBasedLevelManager::LoadLevel() {
     UnloadLevel(false);
-    _currentLevelIndex = Statistics::CurrentLevelIndex();
-    const engine::Template* tpl;
-    if (_prefabsContainer->IsDebug()) {
-        tpl = &_prefabsContainer->DebugLevel();
-    } else {
-        // A saved index beyond a catalogue that got shorter plays its last entry.
-        if (_currentLevelIndex >= LevelCount())
-            _currentLevelIndex = LevelCount() - 1;
-        tpl = &Levels()[static_cast<size_t>(_currentLevelIndex)];
-    }
+    // A saved index beyond a catalogue that got shorter plays its last entry.
+    ReadSavedCounters(LevelCount());
+    const engine::Template* tpl = _prefabsContainer->IsDebug()
+                                      ? &_prefabsContainer->DebugLevel()
+                                      : &Levels()[static_cast<size_t>(_currentLevelIndex)];
     Level& level = CreateLevel(*tpl);
     MyButton& play = _sceneUI->GameWindow().PlayButton();
-    play.OnClick.Add<&GameRaycast::StartGame>(&level.GameRaycast());
+    _levelLinks.Add(play.OnClick.Add<&GameRaycast::StartGame>(&level.GameRaycast()));
     level.GameRaycast().TakeFigures = _gameInitialization->TakeFigures();
     level.GameRaycast().FigurePool = _figurePool;
 
@@ -88,7 +101,7 @@ void PrefabBasedLevelManager::LoadLevel() {
         n = _prefabsContainer->LevelNumber();
         Statistics::SetPlayerLevelCustom(n);
     } else {
-        n = Statistics::PlayerLevelCustom();
+        n = Statistics::PlayerLevelCustomInRange(LevelCount());
         if (n > LevelCount()) {
             n -= LevelCount();
             Statistics::SetPlayerLevelCustom(1);
@@ -104,18 +117,11 @@ void PrefabBasedLevelManager::LoadLevel(int id) {
     CreateLevel(Levels().at(static_cast<size_t>(id)));
 }
 
-void PrefabBasedLevelManager::ReleaseLevelLinks(Level& level) {
-    level.OnLevelCompleted.Remove<&PrefabBasedLevelManager::CurrentLevel_OnLevelCompleted>(this);
-    level.OnLevelLosing.Remove<&PrefabBasedLevelManager::CurrentLevel_OnLevelLosing>(this);
-    _sceneUI->GameWindow().PlayButton().OnClick.Remove<&GameRaycast::StartGame>(
-        &level.GameRaycast());
-}
-
 void PrefabBasedLevelManager::UnloadLevel(bool editor) {
     Level* level = _currentLevel.Get();
     if (!level)
         return;
-    ReleaseLevelLinks(*level);
+    _levelLinks.Clear();
     if (editor) {
         world().DestroyImmediate(level->gameObject());
     } else {
@@ -125,25 +131,16 @@ void PrefabBasedLevelManager::UnloadLevel(bool editor) {
 
 void PrefabBasedLevelManager::LevelLoaded() {
     Level& level = *_currentLevel;
-    level.OnLevelLoaded.Remove<&PrefabBasedLevelManager::LevelLoaded>(this);
-    level.OnLevelCompleted.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelCompleted>(this);
-    level.OnLevelLosing.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelLosing>(this);
+    _loadedLink.Disconnect();
+    _levelLinks.Add(
+        level.OnLevelCompleted.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelCompleted>(this));
+    _levelLinks.Add(
+        level.OnLevelLosing.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelLosing>(this));
     NotifyOnLevelLoaded();
 }
 
-void PrefabBasedLevelManager::CurrentLevel_OnLevelCompleted() {
-    ReleaseLevelLinks(*_currentLevel);
-    IncreaseLevelNumber();
-    NotifyOnLevelCompleted();
-}
-
-void PrefabBasedLevelManager::CurrentLevel_OnLevelLosing() {
-    ReleaseLevelLinks(*_currentLevel);
-    NotifyOnLevelNotPassed();
-}
-
 void PrefabBasedLevelManager::IncreaseLevelNumber() {
-    Statistics::SetPlayerLevel(Statistics::PlayerLevel() + 1);
-    Statistics::SetPlayerLevelCustom(Statistics::PlayerLevelCustom() + 1);
+    Statistics::SetPlayerLevel(game::SaturatingAdd(Statistics::PlayerLevel(), 1));
+    Statistics::SetPlayerLevelCustom(game::SaturatingAdd(Statistics::PlayerLevelCustom(), 1));
     AdvanceLevelIndex(LevelCount());
 }

@@ -3,6 +3,7 @@
 // its outcome and advances the saved level counters.
 #include <memory>
 
+#include "engine/events/connection_list.hpp"
 #include "game/controllers/game_initialization.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/prefab_based_level_holder.hpp"
@@ -16,18 +17,23 @@ class SceneUI;
 
 class PrefabBasedLevelManager : public LevelManagerBase {
   public:
-    // Authored references.
-    engine::Ref<PrefabBasedLevelHolder> _levelParent;
-    const PrefabsContainer* _prefabsContainer = nullptr;
-    engine::Ref<SceneUI> _sceneUI;
-    SceneData* _sceneData = nullptr;
-    Level::EnemyList _enemies;
-    Level::TowerList _towers;
-    engine::Ref<Game::Scripts::Gameplay::Figures::FigurePool> _figurePool;
-    engine::Ref<Game::Scripts::Gameplay::Cells::Field> _field;
-    engine::Ref<Game::Scripts::Gameplay::TutorialController> _tutorialController;
+    struct Links {
+        engine::Ref<PrefabBasedLevelHolder> levelParent;
+        const PrefabsContainer* prefabsContainer;
+        engine::Ref<SceneUI> sceneUI;
+        SceneData* sceneData;
+        bool levelRandomizerAfterAllLevelsCompleted;
+        Level::EnemyList enemies{};                                                     // optional
+        Level::TowerList towers{};                                                      // optional
+        engine::Ref<Game::Scripts::Gameplay::Figures::FigurePool> figurePool{};         // optional
+        engine::Ref<Game::Scripts::Gameplay::Cells::Field> field{};                     // optional
+        engine::Ref<Game::Scripts::Gameplay::TutorialController> tutorialController{};  // optional
+    };
+    void Link(const Links& links);
 
     Game::Scripts::Gameplay::Cells::Field& Field() const { return *_field; }
+    Game::Scripts::Gameplay::Figures::FigurePool& FigurePool() const { return *_figurePool; }
+    const Level::TowerList& Towers() const { return _towers; }
 
     const std::vector<engine::Template>& Levels() const { return _prefabsContainer->Levels(); }
 
@@ -44,11 +50,19 @@ class PrefabBasedLevelManager : public LevelManagerBase {
   private:
     int LevelCount() const { return static_cast<int>(Levels().size()); }
     Level& CreateLevel(const engine::Template& level);
-    void ReleaseLevelLinks(Level& level);
     void LevelLoaded();
     void SubscribeBoard();
-    void CurrentLevel_OnLevelCompleted();
-    void CurrentLevel_OnLevelLosing();
 
+    engine::Ref<PrefabBasedLevelHolder> _levelParent;
+    const PrefabsContainer* _prefabsContainer = nullptr;
+    engine::Ref<SceneUI> _sceneUI;
+    SceneData* _sceneData = nullptr;
+    Level::EnemyList _enemies;
+    Level::TowerList _towers;
+    engine::Ref<Game::Scripts::Gameplay::Figures::FigurePool> _figurePool;
+    engine::Ref<Game::Scripts::Gameplay::Cells::Field> _field;
+    engine::Ref<Game::Scripts::Gameplay::TutorialController> _tutorialController;
+    engine::ConnectionList _boardLinks;  // the board's handlers on the scene's buttons
     std::unique_ptr<Game::Scripts::GameControllers::GameInitialization> _gameInitialization;
+    engine::ScopedConnection _loadedLink;  // until the current level reports it has loaded
 };

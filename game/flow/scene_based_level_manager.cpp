@@ -2,8 +2,20 @@
 
 #include "engine/core/world.hpp"
 #include "engine/routines/waits.hpp"
+#include "game/config/saturating.hpp"
 #include "game/flow/statistics.hpp"
 #include "game/publishing/my_analytics_manager.hpp"
+
+engine::Event<float>& SceneBasedLevelManager::OnSceneChangeProgressChanged() {
+    return engine::World::UseCurrent<LevelSceneLoading>().progressChanged;
+}
+const std::shared_ptr<engine::AsyncOperation>&
+SceneBasedLevelManager::AsyncOperationBasedOnCurrentLevelScene() {
+    return engine::World::UseCurrent<LevelSceneLoading>().operation;
+}
+LevelSceneLoading& SceneBasedLevelManager::Loading() const {
+    return world().Use<LevelSceneLoading>();
+}
 
 void SceneBasedLevelManager::Start() {
     int count = static_cast<int>(Scenes().size());
@@ -15,8 +27,8 @@ void SceneBasedLevelManager::Start() {
 
 void SceneBasedLevelManager::LoadLevel() {
     UnloadLevel(false);
-    _currentLevelIndex = Statistics::CurrentLevelIndex();
     const auto& scenes = Scenes();
+    ReadSavedCounters(static_cast<int>(scenes.size()));
     const SceneReference* chosen = nullptr;
     if (_scenesContainer->IsDebug()) {
         for (const auto& s : scenes)
@@ -24,7 +36,7 @@ void SceneBasedLevelManager::LoadLevel() {
                 chosen = &s;
                 break;
             }
-    } else if (_currentLevelIndex >= 0 && _currentLevelIndex < static_cast<int>(scenes.size())) {
+    } else if (!scenes.empty()) {
         chosen = &scenes[static_cast<size_t>(_currentLevelIndex)];
     }
     LoadScene(chosen);
@@ -46,30 +58,30 @@ void SceneBasedLevelManager::LoadScene(const SceneReference* scene) {
     }
     _currentSceneReference = *scene;
     _hasCurrentScene = true;
-    AsyncOperationBasedOnCurrentLevelScene =
-        world().scenes().LoadSceneAsync(scene->BuildIndex, engine::LoadSceneMode::Additive);
-    if (!AsyncOperationBasedOnCurrentLevelScene)
+    auto& operation = Loading().operation;
+    operation = world().scenes().LoadSceneAsync(scene->BuildIndex, engine::LoadSceneMode::Additive);
+    if (!operation)
         return;
     StartCoroutine(ProgressRoutine());
-    _completionToken = AsyncOperationBasedOnCurrentLevelScene->completed.Subscribe(
-        [this](engine::AsyncOperation& op) { InitializeLevelAfterSceneLoad(op); });
+    _completionLink =
+        operation->completed.Add<&SceneBasedLevelManager::InitializeLevelAfterSceneLoad>(this);
 }
 
 engine::Routine SceneBasedLevelManager::ProgressRoutine() {
     // The operation is held by shared ownership here, so a newer load cannot free it under us.
-    std::shared_ptr<engine::AsyncOperation> op = AsyncOperationBasedOnCurrentLevelScene;
+    std::shared_ptr<engine::AsyncOperation> op = Loading().operation;
     co_await engine::WaitForEndOfFrame{};
     for (;;) {
-        if (!OnSceneChangeProgressChanged.Empty())
-            OnSceneChangeProgressChanged.Raise(op->progress());
+        if (auto& progressChanged = Loading().progressChanged; !progressChanged.Empty())
+            progressChanged.Raise(op->progress());
         if (op->isDone())
             co_return;
         co_await engine::WaitForEndOfFrame{};
     }
 }
 
-void SceneBasedLevelManager::InitializeLevelAfterSceneLoad(engine::AsyncOperation& operation) {
-    operation.completed.Unsubscribe(_completionToken);
+void SceneBasedLevelManager::InitializeLevelAfterSceneLoad(engine::AsyncOperation&) {
+    _completionLink.Disconnect();
     LevelLoaded();
 }
 
@@ -80,8 +92,10 @@ void SceneBasedLevelManager::LevelLoaded() {
         return;
     }
     _currentLevel = *level;
-    level->OnLevelCompleted.Add<&SceneBasedLevelManager::CurrentLevel_OnLevelCompleted>(this);
-    level->OnLevelLosing.Add<&SceneBasedLevelManager::CurrentLevel_OnLevelLosing>(this);
+    _levelLinks.Add(
+        level->OnLevelCompleted.Add<&SceneBasedLevelManager::CurrentLevel_OnLevelCompleted>(this));
+    _levelLinks.Add(
+        level->OnLevelLosing.Add<&SceneBasedLevelManager::CurrentLevel_OnLevelLosing>(this));
     NotifyOnLevelLoaded();
 }
 
@@ -91,23 +105,7 @@ void SceneBasedLevelManager::UnloadLevel(bool) {
     world().scenes().UnloadSceneAsync(_currentSceneReference.BuildIndex);
 }
 
-void SceneBasedLevelManager::Unsubscribe(Level& level) {
-    level.OnLevelCompleted.Remove<&SceneBasedLevelManager::CurrentLevel_OnLevelCompleted>(this);
-    level.OnLevelLosing.Remove<&SceneBasedLevelManager::CurrentLevel_OnLevelLosing>(this);
-}
-
-void SceneBasedLevelManager::CurrentLevel_OnLevelCompleted() {
-    Unsubscribe(*_currentLevel);
-    IncreaseLevelNumber();
-    NotifyOnLevelCompleted();
-}
-
-void SceneBasedLevelManager::CurrentLevel_OnLevelLosing() {
-    Unsubscribe(*_currentLevel);
-    NotifyOnLevelNotPassed();
-}
-
 void SceneBasedLevelManager::IncreaseLevelNumber() {
-    Statistics::SetPlayerLevel(Statistics::PlayerLevel() + 1);
+    Statistics::SetPlayerLevel(game::SaturatingAdd(Statistics::PlayerLevel(), 1));
     AdvanceLevelIndex(static_cast<int>(Scenes().size()));
 }

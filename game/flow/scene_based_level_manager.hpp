@@ -4,15 +4,27 @@
 #include <memory>
 
 #include "engine/core/scene.hpp"
+#include "engine/core/world_system.hpp"
+#include "engine/events/connection_list.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/scenes_container.hpp"
+
+// The world's level-scene loading, shared by every scene-based manager in it.
+class LevelSceneLoading : public engine::WorldSystem {
+  public:
+    explicit LevelSceneLoading(engine::World& world) : WorldSystem(world) {}
+
+    engine::Event<float> progressChanged;               // load progress, 0..1
+    std::shared_ptr<engine::AsyncOperation> operation;  // the pending level-scene load
+};
 
 class SceneBasedLevelManager : public LevelManagerBase {
   public:
     ScenesContainer* _scenesContainer = nullptr;
 
-    static inline engine::Event<float> OnSceneChangeProgressChanged;
-    static inline std::shared_ptr<engine::AsyncOperation> AsyncOperationBasedOnCurrentLevelScene;
+    // The current world's LevelSceneLoading, as the game reaches it.
+    static engine::Event<float>& OnSceneChangeProgressChanged();
+    static const std::shared_ptr<engine::AsyncOperation>& AsyncOperationBasedOnCurrentLevelScene();
 
     const std::vector<SceneReference>& Scenes() const { return _scenesContainer->GetScenes(); }
 
@@ -25,15 +37,13 @@ class SceneBasedLevelManager : public LevelManagerBase {
     void IncreaseLevelNumber() override;
 
   private:
+    LevelSceneLoading& Loading() const;
     void LoadScene(const SceneReference* scene);
     engine::Routine ProgressRoutine();
     void InitializeLevelAfterSceneLoad(engine::AsyncOperation& operation);
     void LevelLoaded();
-    void CurrentLevel_OnLevelCompleted();
-    void CurrentLevel_OnLevelLosing();
-    void Unsubscribe(Level& level);
 
     bool _hasCurrentScene = false;
     SceneReference _currentSceneReference;
-    engine::EventToken _completionToken;
+    engine::ScopedConnection _completionLink;
 };

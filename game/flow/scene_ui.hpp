@@ -11,9 +11,16 @@ class LosingWindow;
 
 class SceneUI : public engine::Behaviour {
   public:
-    engine::Ref<UI::GameWindow> _gameWindow;
-    engine::Ref<UI::VictoryWindow> _victoryWindow;
-    engine::Ref<UI::LosingWindow> _losingWindow;
+    struct Links {
+        engine::Ref<UI::GameWindow> gameWindow;
+        engine::Ref<UI::VictoryWindow> victoryWindow;
+        engine::Ref<UI::LosingWindow> losingWindow;
+    };
+    void Link(const Links& links) {
+        _gameWindow = links.gameWindow;
+        _victoryWindow = links.victoryWindow;
+        _losingWindow = links.losingWindow;
+    }
 
     UI::GameWindow& GameWindow() const;
     UI::VictoryWindow& VictoryWindow() const;
@@ -22,4 +29,9 @@ class SceneUI : public engine::Behaviour {
     void Start() override { HideAll(); }
     void HideAll();
     void SetActiveAllWindow(bool value);
+
+  private:
+    engine::Ref<UI::GameWindow> _gameWindow;
+    engine::Ref<UI::VictoryWindow> _victoryWindow;
+    engine::Ref<UI::LosingWindow> _losingWindow;
 };

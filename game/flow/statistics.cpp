@@ -1,6 +1,8 @@
 #include "game/flow/statistics.hpp"
 
 #include "engine/storage/prefs.hpp"
+#include "game/config/saturating.hpp"
+#include "game/config/stored_in_range.hpp"
 
 namespace {
 void Store(const char* key, int value) {
@@ -35,4 +37,30 @@ bool Statistics::AllLevelsCompleted() {
 }
 void Statistics::SetAllLevelsCompleted(bool value) {
     Store(Constants::ALL_LEVELS_COMPLETED, value ? 1 : 0);
+}
+
+int Statistics::PlayerLevelInRange() {
+    const int stored = PlayerLevel();
+    return game::KeepStoredInRange(Constants::PLAYER_LEVEL, stored,
+                                   game::ClampToRange(stored, 1, game::kIntMax), SetPlayerLevel);
+}
+
+int Statistics::PlayerLevelCustomInRange(int levelCount) {
+    const int stored = PlayerLevelCustom();
+    if (levelCount < 1)
+        return stored;
+    const bool withinTwoCycles =
+        stored >= 1 && stored <= game::SaturatingAdd(levelCount, levelCount);
+    return game::KeepStoredInRange(
+        Constants::PLAYER_LEVEL_CUSTOM, stored,
+        withinTwoCycles ? stored : game::WrapToRange(stored, 1, levelCount), SetPlayerLevelCustom);
+}
+
+int Statistics::CurrentLevelIndexInRange(int levelCount) {
+    const int stored = CurrentLevelIndex();
+    if (levelCount < 1)
+        return stored;
+    return game::KeepStoredInRange(Constants::CURRENT_LEVEL_NUMBER, stored,
+                                   game::ClampToRange(stored, 0, levelCount - 1),
+                                   SetCurrentLevelIndex);
 }

@@ -23,4 +23,13 @@ class Statistics {
     // True only when stored as exactly 1.
     static bool AllLevelsCompleted();
     static void SetAllLevelsCompleted(bool value);
+
+    // The same counters, each brought into its range first (a corrected value is reported and
+    // stored): the player level to at least 1; for a catalogue of `levelCount` entries the index
+    // to [0, levelCount - 1], and the cycle position to [1, 2 * levelCount], wrapped by whole
+    // cycles into [1, levelCount] from outside that. It runs into the second cycle after the
+    // catalogue's last level; the load then takes one cycle off.
+    static int PlayerLevelInRange();
+    static int PlayerLevelCustomInRange(int levelCount);
+    static int CurrentLevelIndexInRange(int levelCount);
 };

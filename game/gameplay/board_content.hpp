@@ -1,10 +1,10 @@
 #pragma once
 // The board's authored content: the field (in the layout) and the figure templates (their own
 // file), validated at start.
-#include <string>
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "game/content/content_file.hpp"
 #include "game/gameplay/figures/figure_data.hpp"
 
 namespace game {
@@ -16,6 +16,8 @@ struct FieldDefinition {
     float towersZ = 0;      // the towers stand at the end of the columns, at this depth
     engine::Vec3 supplyPosition;
     engine::Color cellColor, freeColor, busyColor, pieceColor;
+
+    static FieldDefinition Load(const ContentNode& field);
 };
 
 struct FigureDefinition {
@@ -23,15 +25,17 @@ struct FigureDefinition {
     int power = 1;
     engine::Vec3 spawnPosition;  // local to the supply area
     engine::Color color;
+
+    static FigureDefinition Load(const ContentNode& figure,
+                                 Game::Scripts::Gameplay::Vector2Int fieldSize);
 };
 
 struct BoardContent {
     FieldDefinition field;
     std::vector<FigureDefinition> figures;
-};
 
-// Reads the "field" section of layout.json and figures.json under `root`; throws ContentError
-// naming the file and the field.
-BoardContent LoadBoardContent(const std::string& root);
+    // `field` is the layout's field section, `figures` the figure file's list.
+    static BoardContent Load(const ContentNode& field, const ContentNode& figures);
+};
 
 }  // namespace game

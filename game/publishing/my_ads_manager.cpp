@@ -1,16 +1,24 @@
 #include "game/publishing/my_ads_manager.hpp"
 
-#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "game/publishing/ads_service.hpp"
 
 namespace Nimbrel::Scripts {
+namespace {
+AdsService& Service() {
+    return engine::World::UseCurrent<AdsService>();
+}
+}  // namespace
 
 void MyAdsManager::InterstitialShow(std::function<void()> interstitialClosed,
                                     const std::string& placeName) {
-    ++_requests;
-    _lastPlacement = placeName;
-    engine::Log::Info("Interstitial requested: " + placeName + " (none loaded)");
-    if (interstitialClosed)
-        interstitialClosed();
+    Service().InterstitialShow(interstitialClosed, placeName);
+}
+int MyAdsManager::InterstitialRequests() {
+    return Service().InterstitialRequests();
+}
+const std::string& MyAdsManager::LastPlacement() {
+    return Service().LastPlacement();
 }
 
 }  // namespace Nimbrel::Scripts

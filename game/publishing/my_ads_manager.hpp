@@ -1,6 +1,5 @@
 #pragma once
-// Interstitial requests. No advertising network is connected, so no interstitial is ever
-// loaded and every request calls back at once — exactly once, as callers rely on.
+// Interstitial requests as the game makes them, forwarded to the current world's AdsService.
 #include <functional>
 #include <string>
 
@@ -8,14 +7,11 @@ namespace Nimbrel::Scripts {
 
 class MyAdsManager {
   public:
+    // Calls `interstitialClosed` exactly once.
     static void InterstitialShow(std::function<void()> interstitialClosed,
                                  const std::string& placeName);
-    static int InterstitialRequests() { return _requests; }
-    static const std::string& LastPlacement() { return _lastPlacement; }
-
-  private:
-    static inline int _requests = 0;
-    static inline std::string _lastPlacement;
+    static int InterstitialRequests();
+    static const std::string& LastPlacement();
 };
 
 }  // namespace Nimbrel::Scripts

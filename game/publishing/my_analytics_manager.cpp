@@ -1,35 +1,34 @@
 #include "game/publishing/my_analytics_manager.hpp"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/log.hpp"
-#include "engine/services/analytics_sink.hpp"
+#include "engine/core/world.hpp"
+#include "game/publishing/analytics_service.hpp"
 
 namespace Nimbrel::Scripts {
 namespace {
-void Report(engine::AnalyticsSink* sink, const char* event, const nlohmann::json& properties) {
-    engine::Log::Info(std::string(event) + " " + properties.dump());
-    if (sink)
-        sink->Send(event, properties);
+AnalyticsService& Service() {
+    return engine::World::UseCurrent<AnalyticsService>();
 }
 }  // namespace
 
 void MyAnalyticsManager::LevelStart(const std::string& levelRealName, const std::string& levelType,
                                     const std::string& levelDiff) {
-    Report(_sink, "LevelStart",
-           {{"levelRealName", levelRealName}, {"levelType", levelType}, {"levelDiff", levelDiff}});
+    Service().LevelStart(levelRealName, levelType, levelDiff);
 }
-
 void MyAnalyticsManager::LevelWin(int score) {
-    Report(_sink, "LevelWin", {{"score", score}});
+    Service().LevelWin(score);
 }
-
 void MyAnalyticsManager::LevelFailed(int progress, int score) {
-    Report(_sink, "LevelFailed", {{"progress", progress}, {"score", score}});
+    Service().LevelFailed(progress, score);
+}
+void MyAnalyticsManager::LevelRestart(bool gameScreen) {
+    Service().LevelRestart(gameScreen);
 }
 
-void MyAnalyticsManager::LevelRestart(bool gameScreen) {
-    Report(_sink, "LevelRestart", {{"gameScreen", gameScreen}});
+void MyAnalyticsManager::SetTotalUniqueLevels(int count) {
+    Service().SetTotalUniqueLevels(count);
+}
+void MyAnalyticsManager::SetLevelRandomizer(bool value) {
+    Service().SetLevelRandomizer(value);
 }
 
 }  // namespace Nimbrel::Scripts

@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/routines/waits.hpp"
+#include "game/ui/fade_times.hpp"
 
 namespace engine {
 class CanvasGroup;
@@ -13,11 +14,14 @@ class CanvasGroup;
 
 class FadingPanel : public engine::Behaviour {
   public:
-    // Authored times, seconds.
-    float _showDelay = 0;
-    float _fadeInDuration = 0;
-    float _fadeOutDuration = 0;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
+
+    // The authored times; set before Awake.
+    void SetTimes(const game::FadeTimes& times) {
+        _showDelay = times.showDelay;
+        _fadeInDuration = times.fadeInDuration;
+        _fadeOutDuration = times.fadeOutDuration;
+    }
 
     // Negative delay or duration means "the authored time"; a hide ignores the delay.
     virtual void Enable(bool value, float delay, float duration);
@@ -41,6 +45,9 @@ class FadingPanel : public engine::Behaviour {
     engine::Routine DelayedInteractable(bool enabled, float duration);
     void StopPending();
 
+    float _showDelay = 0;
+    float _fadeInDuration = 0;
+    float _fadeOutDuration = 0;
     // Pre-made waits for the authored times, so level changes make no new wait objects.
     std::optional<engine::WaitForSeconds> _showDelayWPS;
     std::optional<engine::WaitForSeconds> _fadeInDurationWPS;

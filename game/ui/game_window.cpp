@@ -15,21 +15,21 @@ constexpr float kPopStep = 0.25f;
 
 void GameWindow::Awake() {
     CanvasBasedWindow::Awake();
-    _playButton->OnClick.Add<&GameWindow::HideButton>(this);
-    _hideLevelTextIntervalWfs.emplace(_hideLevelTextInterval);
+    _links.playButton->OnClick.Add<&GameWindow::HideButton>(this);
+    _hideLevelTextIntervalWfs.emplace(_links.hideLevelTextInterval);
 }
 
 void GameWindow::Enable(bool value, float delay, float duration) {
     CanvasBasedWindow::Enable(value, delay, duration);
-    _settingsButton->Show(value);
-    _restartButton->Show(value);
+    _links.settingsButton->Show(value);
+    _links.restartButton->Show(value);
     if (!enabled())
         return;
     if (value) {
-        _playButton->ActiveButton(true);
+        _links.playButton->ActiveButton(true);
         if (Statistics::PlayerLevel() != 1) {
-            _upgradeTowerPowerButton->ActiveButton(true);
-            _upgradeMoneyButton->ActiveButton(true);
+            _links.towersPowerUpgrade.button->ActiveButton(true);
+            _links.moneyUpgrade.button->ActiveButton(true);
         }
     }
     UpdateLevelText();
@@ -38,24 +38,24 @@ void GameWindow::Enable(bool value, float delay, float duration) {
 }
 
 void GameWindow::UpdateProgressBar(LevelProgress levelProgress) {
-    _progressImage->SetFillAmount(levelProgress.Progress());
+    _links.progressImage->SetFillAmount(levelProgress.Progress());
 }
 
 void GameWindow::ResetProgressBar() {
-    _progressImage->SetFillAmount(0);
+    _links.progressImage->SetFillAmount(0);
 }
 
 void GameWindow::UpdateLevelText() {
-    _currentLevelText->SetText("LEVEL " + std::to_string(Statistics::PlayerLevel()));
+    _links.currentLevelText->SetText("LEVEL " + std::to_string(Statistics::PlayerLevel()));
 }
 
 void GameWindow::ShowLevelText() {
-    _enemyCounterImage->transform().SetLocalScale(0.0f);
+    _links.enemyCounterImage->transform().SetLocalScale(0.0f);
     if (!_hideLevelTextRoutine.IsNone()) {
         StopCoroutine(_hideLevelTextRoutine);
-        engine::tween::KillTweensOf(*_currentLevelTransform, false);
+        engine::tween::KillTweensOf(*_links.currentLevelTransform, false);
     }
-    game::PopScale(*_currentLevelTransform, 1.0f, kPopStep, [](engine::Tween) {});
+    game::PopScale(*_links.currentLevelTransform, 1.0f, kPopStep, [](engine::Tween) {});
 }
 
 void GameWindow::HideLevelTextAfterDelay() {
@@ -65,7 +65,7 @@ void GameWindow::HideLevelTextAfterDelay() {
 engine::Routine GameWindow::HideLevelText() {
     co_await *_hideLevelTextIntervalWfs;
     engine::Ref<GameWindow> self = *this;
-    game::PopScale(*_currentLevelTransform, 0.0f, kPopStep, [self](engine::Tween second) {
+    game::PopScale(*_links.currentLevelTransform, 0.0f, kPopStep, [self](engine::Tween second) {
         second.OnComplete([self] {
             if (GameWindow* w = self.Get())
                 w->ShowCounter();
@@ -74,27 +74,27 @@ engine::Routine GameWindow::HideLevelText() {
 }
 
 void GameWindow::ShowCounter() {
-    game::PopScale(_enemyCounterImage->transform(), 1.0f, kPopStep, [](engine::Tween) {});
+    game::PopScale(_links.enemyCounterImage->transform(), 1.0f, kPopStep, [](engine::Tween) {});
 }
 
 void GameWindow::HideButton() {
-    _playButton->ActiveButton(false);
-    _upgradeTowerPowerButton->ActiveButton(false);
-    _upgradeMoneyButton->ActiveButton(false);
+    _links.playButton->ActiveButton(false);
+    _links.towersPowerUpgrade.button->ActiveButton(false);
+    _links.moneyUpgrade.button->ActiveButton(false);
 }
 
 void GameWindow::HideUpgradeButton() {
     _isHide = true;
-    _upgradeTowerPowerButton->ActiveButton(false);
-    _upgradeMoneyButton->ActiveButton(false);
+    _links.towersPowerUpgrade.button->ActiveButton(false);
+    _links.moneyUpgrade.button->ActiveButton(false);
 }
 
 void GameWindow::ChangeStateUpgrade(const std::string& upgradeType, bool isActive) {
-    const std::string& sprite = isActive ? _upgradeImageOn : _upgradeImageOff;
+    const std::string& sprite = isActive ? _links.upgradeImageOn : _links.upgradeImageOff;
     if (upgradeType == "power")
-        _powerUpgradeImage->SetSprite(sprite);
+        _links.towersPowerUpgrade.image->SetSprite(sprite);
     if (upgradeType == "money")
-        _moneyUpgradeImage->SetSprite(sprite);
+        _links.moneyUpgrade.image->SetSprite(sprite);
 }
 
 }  // namespace UI

@@ -15,39 +15,38 @@ namespace UI {
 
 class GameWindow : public CanvasBasedWindow {
   public:
-    // Authored.
-    engine::Ref<engine::Text> _currentLevelText;
-    float _hideLevelTextInterval = 1;
-    engine::Ref<engine::Image> _progressImage;
-    engine::Ref<MyButton> _restartButton;
-    engine::Ref<MyButton> _playButton;
-    engine::Ref<MyButton> _upgradeTowerPowerButton;
-    engine::Ref<MyButton> _upgradeMoneyButton;
-    engine::Ref<MyButton> _settingsButton;
-    engine::Ref<engine::Text> _enemyCounterUI;
-    engine::Ref<engine::Text> _balanceText;
-    engine::Ref<engine::Text> _towersPowerPriceUpgrade;
-    engine::Ref<engine::Text> _towersPowerLevelUpgrade;
-    engine::Ref<engine::Text> _moneyPriceUpgrade;
-    engine::Ref<engine::Text> _moneyLevelUpgrade;
-    engine::Ref<engine::Image> _powerUpgradeImage;
-    engine::Ref<engine::Image> _moneyUpgradeImage;
-    std::string _upgradeImageOn;
-    std::string _upgradeImageOff;
-    engine::Ref<engine::Image> _enemyCounterImage;
-    engine::Ref<engine::Transform> _currentLevelTransform;
+    // An upgrade button, its face and its level and price labels.
+    struct UpgradeLinks {
+        engine::Ref<MyButton> button;
+        engine::Ref<engine::Image> image;
+        engine::Ref<engine::Text> level, price;
+    };
+    // The window's parts and its authored values, handed over by its builder before Awake.
+    struct Links {
+        engine::Ref<engine::Text> currentLevelText;
+        engine::Ref<engine::Transform> currentLevelTransform;
+        float hideLevelTextInterval;
+        engine::Ref<engine::Image> progressImage;
+        engine::Ref<MyButton> restartButton, playButton, settingsButton;
+        engine::Ref<engine::Text> enemyCounterUI, balanceText;
+        UpgradeLinks towersPowerUpgrade, moneyUpgrade;
+        std::string upgradeImageOn, upgradeImageOff;
+        engine::Ref<engine::Image> enemyCounterImage;
+    };
+    void Link(const Links& links) { _links = links; }
 
-    MyButton& SettingsButton() const { return *_settingsButton; }
-    MyButton& RestartButton() const { return *_restartButton; }
-    MyButton& PlayButton() const { return *_playButton; }
-    MyButton& UpgradeTowerPowerButton() const { return *_upgradeTowerPowerButton; }
-    MyButton& UpgradeMoneyButton() const { return *_upgradeMoneyButton; }
-    engine::Text& EnemyCounterUI() const { return *_enemyCounterUI; }
-    engine::Text& BalanceText() const { return *_balanceText; }
-    engine::Text& TowersPowerPriceUpgrade() const { return *_towersPowerPriceUpgrade; }
-    engine::Text& TowersPowerLevelUpgrade() const { return *_towersPowerLevelUpgrade; }
-    engine::Text& MoneyPriceUpgrade() const { return *_moneyPriceUpgrade; }
-    engine::Text& MoneyLevelUpgrade() const { return *_moneyLevelUpgrade; }
+    MyButton& SettingsButton() const { return *_links.settingsButton; }
+    MyButton& RestartButton() const { return *_links.restartButton; }
+    MyButton& PlayButton() const { return *_links.playButton; }
+    MyButton& UpgradeTowerPowerButton() const { return *_links.towersPowerUpgrade.button; }
+    MyButton& UpgradeMoneyButton() const { return *_links.moneyUpgrade.button; }
+    engine::Text& EnemyCounterUI() const { return *_links.enemyCounterUI; }
+    engine::Text& BalanceText() const { return *_links.balanceText; }
+    engine::Text& TowersPowerPriceUpgrade() const { return *_links.towersPowerUpgrade.price; }
+    engine::Text& TowersPowerLevelUpgrade() const { return *_links.towersPowerUpgrade.level; }
+    engine::Text& MoneyPriceUpgrade() const { return *_links.moneyUpgrade.price; }
+    engine::Text& MoneyLevelUpgrade() const { return *_links.moneyUpgrade.level; }
+    const engine::Text& CurrentLevelText() const { return *_links.currentLevelText; }
 
     void Awake() override;
     void Enable(bool value, float delay, float duration) override;
@@ -64,6 +63,7 @@ class GameWindow : public CanvasBasedWindow {
     void HideButton();
     engine::Routine HideLevelText();
 
+    Links _links{};
     std::optional<engine::WaitForSeconds> _hideLevelTextIntervalWfs;
     engine::RoutineHandle _hideLevelTextRoutine;
     bool _isHide = false;

@@ -5,16 +5,24 @@
 #include "engine/ui/text.hpp"
 #include "game/ui/canvas_based_window.hpp"
 #include "game/ui/my_button.hpp"
+#include "game/ui/result_window_links.hpp"
 
 namespace UI {
 
 class LosingWindow : public CanvasBasedWindow {
   public:
-    engine::Ref<MyButton> _restartButton;
-    engine::Ref<engine::Text> _fadedText;
+    using Links = ResultWindowLinks;
+    void Link(const Links& links) {
+        _fadedText = links.title;
+        _restartButton = links.button;
+    }
 
     MyButton& RestartButton() const { return *_restartButton; }
     void Enable(bool value, float delay, float duration) override;
+
+  private:
+    engine::Ref<MyButton> _restartButton;
+    engine::Ref<engine::Text> _fadedText;
 };
 
 }  // namespace UI

@@ -13,12 +13,7 @@ void MyButton::Awake() {
     _interactable = true;
     // Dispatches to the most derived ClickButton.
     if (_button)
-        _clickToken = _button->onClick.Subscribe([this] { ClickButton(); });
-}
-
-void MyButton::OnDestroy() {
-    if (engine::Button* b = _button.Get())
-        b->onClick.Unsubscribe(_clickToken);
+        _clickLink = _button->onClick.Add<&MyButton::ClickButton>(this);
 }
 
 void MyButton::ClickButton() {

@@ -3,6 +3,7 @@
 // per accepted click, and a short pop in or out.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/events/connection.hpp"
 #include "engine/events/event.hpp"
 #include "engine/tween/tween.hpp"
 
@@ -17,7 +18,6 @@ class MyButton : public engine::Behaviour {
     float _scalerDuration = 0.25f;
 
     void Awake() override;
-    void OnDestroy() override;
     virtual void ClickButton();
 
     void Show(bool enable);
@@ -32,6 +32,6 @@ class MyButton : public engine::Behaviour {
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::Image> _image;
     engine::Tween _scalerTween;
-    engine::EventToken _clickToken;
+    engine::ScopedConnection _clickLink;
     bool _interactable = true;
 };

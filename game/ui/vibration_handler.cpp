@@ -1,9 +1,11 @@
 #include "game/ui/vibration_handler.hpp"
 
+#include "engine/core/remembered_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/services/haptics_system.hpp"
 
 using engine::HapticPreset;
+using Remembered = engine::RememberedObject<VibrationHandler>;
 
 VibrationHandler::VibrationHandler()
     : _overrideHapticsType{{0, HapticPreset::LightImpact}, {1, HapticPreset::MediumImpact},
@@ -16,13 +18,8 @@ VibrationHandler::VibrationHandler()
     _addedVibrationPerFrame.reserve(64);
 }
 
-engine::Ref<VibrationHandler>& VibrationHandler::Recorded() {
-    static engine::Ref<VibrationHandler> instance;
-    return instance;
-}
-
 VibrationHandler& VibrationHandler::Instance() {
-    auto& recorded = Recorded();
+    auto& recorded = engine::World::UseCurrent<Remembered>().object;
     if (VibrationHandler* h = recorded.Get())
         return *h;
     engine::World& world = *engine::World::Current();
@@ -38,8 +35,8 @@ VibrationHandler& VibrationHandler::Instance() {
 }
 
 void VibrationHandler::OnDestroy() {
-    if (Recorded().Get() == this)
-        Recorded().Reset();
+    if (auto* remembered = world().TryGet<Remembered>(); remembered && remembered->object == this)
+        remembered->object.Reset();
 }
 
 void VibrationHandler::AddVibration(MyHapticTypes hapticType) {

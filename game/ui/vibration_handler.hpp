@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
-#include "engine/core/ref.hpp"
 #include "engine/services/haptic_preset.hpp"
 #include "game/ui/my_haptic_types.hpp"
 
@@ -21,7 +20,8 @@ class VibrationHandler : public engine::Behaviour {
 
     VibrationHandler();
 
-    // The scene's handler, or a new one on a survivor object "[Vibration Handler]".
+    // The current world's handler: the one it remembers, else the scene's, else a new one on a
+    // survivor object "[Vibration Handler]".
     static VibrationHandler& Instance();
 
     void AddVibration(MyHapticTypes hapticType);
@@ -33,8 +33,6 @@ class VibrationHandler : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    static engine::Ref<VibrationHandler>& Recorded();
-
     std::vector<MyHapticTypes> _addedVibrationPerFrame;
     std::map<int, engine::HapticPreset> _overrideHapticsType;
     bool _isCanPlayVibro = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/text.hpp"
+#include "game/config/saturating.hpp"
 #include "game/flow/statistics.hpp"
 #include "game/ui/my_button.hpp"
 
@@ -16,8 +17,9 @@ void VictoryWindow::Enable(bool value, float delay, float duration) {
 }
 
 void VictoryWindow::UpdateLevelText() {
-    _completedLevelNumberText->SetText("LEVEL " + std::to_string(Statistics::PlayerLevel() - 1) +
-                                       " COMPLETED");
+    _completedLevelNumberText->SetText(
+        "LEVEL " + std::to_string(game::SaturatingSub(Statistics::PlayerLevel(), 1)) +
+        " COMPLETED");
 }
 
 }  // namespace UI

@@ -5,19 +5,27 @@
 #include "engine/ui/text.hpp"
 #include "game/ui/canvas_based_window.hpp"
 #include "game/ui/my_button.hpp"
+#include "game/ui/result_window_links.hpp"
 
 namespace UI {
 
 class VictoryWindow : public CanvasBasedWindow {
   public:
-    engine::Ref<MyButton> _continueButton;
-    engine::Ref<engine::Text> _completedLevelNumberText;
+    using Links = ResultWindowLinks;
+    void Link(const Links& links) {
+        _completedLevelNumberText = links.title;
+        _continueButton = links.button;
+    }
 
     MyButton& ContinueButton() const { return *_continueButton; }
+    const engine::Text& CompletedLevelNumberText() const { return *_completedLevelNumberText; }
     void Enable(bool value, float delay, float duration) override;
 
   private:
     void UpdateLevelText();
+
+    engine::Ref<MyButton> _continueButton;
+    engine::Ref<engine::Text> _completedLevelNumberText;
 };
 
 }  // namespace UI

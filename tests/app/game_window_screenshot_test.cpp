@@ -7,7 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/storage/prefs.hpp"
 #include "game/content/game_content.hpp"
-#include "game/scenes/game_scenes.hpp"
+#include "game/flow/game_scenes.hpp"
 #include "pixels.hpp"
 #include "storage/scratch_dir.hpp"
 
@@ -44,11 +44,11 @@ SDL_Color Bytes(engine::Color c) {
 TEST(GameWindowScreenshot, LevelOneShowsTitleBalanceAndPlayButton) {
     engine::ScratchDir dir;
     engine::PrefsStore store(dir.Path());
-    engine::ScopedPrefsBinding binding(store);
     game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
     std::string png = (dir / "level1.png").string();
     {
         engine::World world;
+        engine::ScopedPrefsBinding binding(world, store);
         game::StartGame(world, content);
         bb::sdl::WindowOptions options;
         options.screenshotPath = png;
@@ -60,16 +60,17 @@ TEST(GameWindowScreenshot, LevelOneShowsTitleBalanceAndPlayButton) {
     ASSERT_EQ(picture->w, 540);
     ASSERT_EQ(picture->h, 960);
 
-    const game::Layout& layout = content.layout;
-    const SDL_Color white = Bytes(layout.Colour("text"));
-    Box title = OnPicture(layout.Place("levelTitle"));
-    Box balance = OnPicture(layout.Place("balance"));
-    Box play = OnPicture(layout.Place("playButton"));
+    const game::UiColours& colours = content.ui.colours;
+    const game::GameWindowLayout& layout = content.ui.gameWindow;
+    const SDL_Color white = Bytes(colours.text);
+    Box title = OnPicture(layout.levelTitle);
+    Box balance = OnPicture(layout.balance);
+    Box play = OnPicture(layout.playButton);
 
     // Text is white on whatever lies behind it.
     EXPECT_GT(CountNear(picture, title, white), 500) << "the level title";
     EXPECT_GT(CountNear(picture, balance, white), 100) << "the balance figure";
-    int face = CountNear(picture, play, Bytes(layout.Colour("primaryButton")));
+    int face = CountNear(picture, play, Bytes(colours.primaryButton));
     EXPECT_GT(face, (play.x1 - play.x0) * (play.y1 - play.y0) / 2) << "the play button's face";
     EXPECT_GT(CountNear(picture, play, white), 300) << "the play button's label";
     SDL_FreeSurface(picture);

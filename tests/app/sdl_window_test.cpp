@@ -7,14 +7,30 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/world.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/storage/prefs.hpp"
 #include "scoped_env.hpp"
+#include "storage/scratch_dir.hpp"
 
 namespace bb::sdl {
 namespace {
+
+SDL_Event Event(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    return event;
+}
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event event = Event(SDL_WINDOWEVENT);
+    event.window.event = what;
+    return event;
+}
 
 class SdlWindowTest : public ::testing::Test {
   protected:
@@ -80,6 +96,41 @@ TEST_F(SdlWindowTest, ClosingTheWindowOrQuittingEndsTheLoop) {
                         }),
               0);
     EXPECT_EQ(world.time().frameCount(), 5);
+}
+
+// Well inside the second between two autosaves, so only the window event can have written.
+TEST_F(SdlWindowTest, LeavingTheWindowWritesTheStoreAtOnce) {
+    const std::vector<std::pair<const char*, SDL_Event>> leaving = {
+        {"focus lost", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+        {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED)},
+        {"sent to the background", Event(SDL_APP_WILLENTERBACKGROUND)},
+    };
+    for (const auto& [name, event] : leaving) {
+        engine::ScratchDir dir;
+        engine::PrefsStore store(dir.Path());
+        engine::ScopedPrefsBinding binding(world, store);
+        const std::int64_t start = world.time().frameCount();
+        std::int32_t onDiskAfterEvent = -1;
+        WindowOptions options;
+        options.frames = 3;
+        ASSERT_EQ(RunWindow(world, options,
+                            [&, &event = event] {
+                                const std::int64_t frame = world.time().frameCount() - start;
+                                if (frame == 1) {
+                                    store.SetInt("Level", 1);  // the next frame's autosave
+                                } else if (frame == 2) {
+                                    store.SetInt("Level", 2);
+                                    SDL_Event copy = event;
+                                    SDL_PushEvent(&copy);
+                                } else {
+                                    onDiskAfterEvent =
+                                        engine::PrefsStore(dir.Path()).GetInt("Level");
+                                }
+                            }),
+                  0)
+            << name;
+        EXPECT_EQ(onDiskAfterEvent, 2) << name;
+    }
 }
 
 }  // namespace

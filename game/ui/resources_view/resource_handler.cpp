@@ -1,26 +1,23 @@
 #include "game/ui/resources_view/resource_handler.hpp"
 
-#include <algorithm>
+#include "engine/core/world.hpp"
+#include "game/ui/resources_view/resource_counters.hpp"
 
 namespace UI {
-
-std::vector<IntDataValueSavable*>& ResourceHandler::Counters() {
-    static std::vector<IntDataValueSavable*> counters;
-    return counters;
+namespace {
+ResourceCounters& Counters() {
+    return engine::World::UseCurrent<ResourceCounters>();
 }
+}  // namespace
 
 void ResourceHandler::Register(IntDataValueSavable& counter) {
-    Counters().push_back(&counter);
+    Counters().Register(counter);
 }
-
 void ResourceHandler::Unregister(IntDataValueSavable& counter) {
-    auto& c = Counters();
-    c.erase(std::remove(c.begin(), c.end(), &counter), c.end());
+    Counters().Unregister(counter);
 }
-
 void ResourceHandler::SaveData() {
-    for (IntDataValueSavable* counter : Counters())
-        counter->Save();
+    Counters().SaveData();
 }
 
 }  // namespace UI

@@ -1,7 +1,6 @@
 #pragma once
-// The resource wallet's counters; SaveData writes every one of them to the store.
-#include <vector>
-
+// The resource wallet's counters as the game reaches them, forwarded to the current world's
+// ResourceCounters; SaveData writes every one of them to the store.
 #include "game/config/data_value_savable.hpp"
 
 namespace UI {
@@ -12,9 +11,6 @@ class ResourceHandler {
     static void Register(IntDataValueSavable& counter);
     static void Unregister(IntDataValueSavable& counter);
     static void SaveData();
-
-  private:
-    static std::vector<IntDataValueSavable*>& Counters();
 };
 
 }  // namespace UI

@@ -47,11 +47,11 @@ TEST(Event, RemovalByIdentityTakesTheLastMatchAndAbsentIsHarmless) {
 TEST(Event, RaiseWalksTheListAsItWasWhenItBegan) {
     std::vector<std::string> log;
     Event<> e;
-    engine::EventToken second;
+    engine::Connection second;
     e.Subscribe([&] {
         log.push_back("first");
         e.Subscribe([&] { log.push_back("added"); });
-        e.Unsubscribe(second);
+        second.Disconnect();
     });
     second = e.Subscribe([&] { log.push_back("second"); });
     e.Raise();
@@ -68,8 +68,9 @@ TEST(Event, TokensRemoveExactlyTheirSubscriptionEvenForOwningCaptures) {
     std::string big(200, 'x');
     auto t1 = e.Subscribe([&log, big](const std::string& s) { log.push_back("1" + s); });
     e.Subscribe([&log](const std::string& s) { log.push_back("2" + s); });
-    e.Unsubscribe(t1);
-    e.Unsubscribe(t1);
+    engine::Connection copy = t1;
+    t1.Disconnect();
+    copy.Disconnect();
     e.Raise("!");
     EXPECT_THAT(log, ElementsAre("2!"));
 }

@@ -1,6 +1,8 @@
 // Kills a process that saves prefs in a loop at many different moments and checks that every
-// time the file left behind is one complete save, never a torn or mixed one. This is the one
-// test that uses real processes and real time; it stays bounded by a fixed number of rounds.
+// time the file left behind is one complete save, never a torn or mixed one, and, when the
+// world's autosave does the saving, never older than the last save the process reported done.
+// These are the tests that use real processes and real time; they stay bounded by a fixed
+// number of rounds.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "engine/core/log.hpp"
@@ -22,11 +26,16 @@ extern char** environ;
 namespace engine {
 namespace {
 
-// Starts the save loop and returns once it has loaded and is about to save, or -1.
-pid_t StartSaveLoop(const std::filesystem::path& dataDir) {
+struct SaveLoop {
+    pid_t pid = -1;
+    int output = -1;  // the read end of the child's standard output
+};
+
+// Starts the save loop and returns once it has loaded and is about to save (pid -1 if not).
+SaveLoop StartSaveLoop(const std::filesystem::path& dataDir, bool autosave) {
     int ready[2];
     if (::pipe(ready) != 0)
-        return -1;
+        return {};
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
@@ -34,54 +43,107 @@ pid_t StartSaveLoop(const std::filesystem::path& dataDir) {
     ::posix_spawn_file_actions_addclose(&actions, ready[1]);
     std::string exe = PREFS_SAVE_LOOP_EXE;
     std::string dir = dataDir.string();
-    char* argv[] = {exe.data(), dir.data(), nullptr};
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ) != 0)
-        pid = -1;
+    std::string mode = "--autosave";
+    char* argv[] = {exe.data(), dir.data(), autosave ? mode.data() : nullptr, nullptr};
+    SaveLoop loop;
+    if (::posix_spawn(&loop.pid, exe.c_str(), &actions, nullptr, argv, environ) != 0)
+        loop.pid = -1;
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(ready[1]);
+    loop.output = ready[0];
     char byte = 0;
     // Returns at the child's first output line, or at end of file if it died first.
-    if (pid > 0 && ::read(ready[0], &byte, 1) != 1)
+    if (loop.pid > 0 && ::read(loop.output, &byte, 1) != 1)
         ADD_FAILURE() << "save loop did not start";
-    ::close(ready[0]);
-    return pid;
+    return loop;
+}
+
+// Kills the loop after `delay`; returns the rest of what it printed.
+std::string KillAfter(SaveLoop& loop, std::chrono::microseconds delay, int round) {
+    std::this_thread::sleep_for(delay);
+    ::kill(loop.pid, SIGKILL);
+    int status = 0;
+    EXPECT_EQ(::waitpid(loop.pid, &status, 0), loop.pid);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "save loop stopped by itself, exit status "
+                                     << WEXITSTATUS(status) << " in round " << round;
+    std::string output;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(loop.output, buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(got));
+    ::close(loop.output);
+    return output;
+}
+
+// The counter the last complete "saved N" line promised to be on disk, or 0.
+std::int32_t LastPromised(const std::string& output) {
+    const std::size_t end = output.rfind('\n');
+    if (end == std::string::npos)
+        return 0;
+    const std::size_t start = output.rfind("saved ", end);
+    if (start == std::string::npos)
+        return 0;
+    return std::stoi(output.substr(start + 6, end - start - 6));
+}
+
+// Checks that the folder holds one whole save no older than `lastCounter`; returns its counter
+// (0 for no file at all).
+std::int32_t CheckOneWholeSave(const ScratchDir& dir, std::int32_t lastCounter, int round) {
+    if (!std::filesystem::exists(dir / "prefs.json")) {
+        EXPECT_EQ(lastCounter, 0) << "a saved file vanished in round " << round;
+        return 0;
+    }
+    LogCapture log;
+    const PrefsStore store(dir.Path());
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries()[0].message;
+    const std::int32_t counter = store.GetInt("Counter", -1);
+    EXPECT_GE(counter, lastCounter) << "round " << round;
+    EXPECT_EQ(store.GetFloat("Ratio", -1.0f), SaveLoopRatio(counter)) << "round " << round;
+    EXPECT_TRUE(store.GetString("Payload") == SaveLoopPayload(counter))
+        << "payload does not belong to counter " << counter << " in round " << round;
+    return counter;
+}
+
+struct KillRounds {
+    int withProgress = 0;  // the file moved on since the round before
+    int withAPromise = 0;  // the loop reported a newer save done before it was killed
+};
+
+// Starts and kills the loop `rounds` times in one folder, checking the file after each kill.
+KillRounds RunKillRounds(bool autosave, unsigned seed, int rounds) {
+    ScratchDir dir;
+    std::minstd_rand delays(seed);  // fixed seed: the same spread of kill moments each run
+    std::int32_t lastCounter = 0;
+    KillRounds seen;
+    for (int round = 0; round < rounds && !::testing::Test::HasFailure(); ++round) {
+        SaveLoop child = StartSaveLoop(dir.Path(), autosave);
+        if (child.pid <= 0) {
+            ADD_FAILURE() << "cannot start the save loop";
+            break;
+        }
+        const std::string output =
+            KillAfter(child, std::chrono::microseconds(delays() % 20000), round);
+        if (::testing::Test::HasFailure())
+            break;
+        const std::int32_t promised = LastPromised(output);
+        const std::int32_t counter = CheckOneWholeSave(dir, std::max(lastCounter, promised), round);
+        seen.withProgress += counter > lastCounter;
+        seen.withAPromise += promised > lastCounter;
+        lastCounter = counter;
+    }
+    return seen;
 }
 
 TEST(PrefsKillTest, KilledMidSaveAlwaysLeavesOneWholeSave) {
-    ScratchDir dir;
-    std::minstd_rand delays(20240611);  // fixed seed: the same spread of kill moments each run
-    std::int32_t lastCounter = 0;
-    int roundsWithProgress = 0;
     constexpr int kRounds = 60;
-    for (int round = 0; round < kRounds; ++round) {
-        const pid_t child = StartSaveLoop(dir.Path());
-        ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(delays() % 20000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "save loop stopped by itself, exit status "
-                                         << WEXITSTATUS(status) << " in round " << round;
-
-        if (!std::filesystem::exists(dir / "prefs.json")) {
-            ASSERT_EQ(lastCounter, 0) << "a saved file vanished in round " << round;
-            continue;
-        }
-        LogCapture log;
-        const PrefsStore store(dir.Path());
-        ASSERT_TRUE(log.Entries().empty()) << log.Entries()[0].message;
-        const std::int32_t counter = store.GetInt("Counter", -1);
-        ASSERT_GE(counter, lastCounter) << "round " << round;
-        ASSERT_EQ(store.GetFloat("Ratio", -1.0f), SaveLoopRatio(counter)) << "round " << round;
-        ASSERT_TRUE(store.GetString("Payload") == SaveLoopPayload(counter))
-            << "payload does not belong to counter " << counter << " in round " << round;
-        if (counter > lastCounter)
-            ++roundsWithProgress;
-        lastCounter = counter;
-    }
+    const KillRounds seen = RunKillRounds(false, 20240611, kRounds);
     // Kills that all landed before the first save would prove nothing.
-    EXPECT_GT(roundsWithProgress, kRounds / 4);
+    EXPECT_GT(seen.withProgress, kRounds / 4);
+}
+
+TEST(PrefsKillTest, KilledAfterAnAutosaveLosesNothingItSaved) {
+    constexpr int kRounds = 40;
+    const KillRounds seen = RunKillRounds(true, 20240612, kRounds);
+    EXPECT_GT(seen.withAPromise, kRounds / 4);
 }
 
 }  // namespace

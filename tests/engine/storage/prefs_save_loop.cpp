@@ -1,26 +1,59 @@
 // Child process for the kill test: saves ever-newer prefs into the folder given as argv[1] until
 // it is killed. Prints one line once loaded so the parent can time its kill from the first save.
+// With --autosave it never calls Save(): a world bound to the store ticks on the fake clock and
+// writes by itself, and after each frame that left nothing unsaved the loop prints
+// "saved <counter>", a promise the parent checks after the kill.
 #include <cstdio>
+#include <cstring>
 
-#include "engine/storage/prefs_store.hpp"
+#include "engine/core/world.hpp"
+#include "engine/storage/prefs.hpp"
 #include "tests/engine/storage/save_loop_payload.hpp"
 
+namespace {
+
+constexpr std::int32_t kRounds = 100000;  // so a child the parent failed to kill still ends
+
+void Fill(engine::PrefsStore& store, std::int32_t counter) {
+    store.SetInt("Counter", counter);
+    store.SetFloat("Ratio", engine::SaveLoopRatio(counter));
+    store.SetString("Payload", engine::SaveLoopPayload(counter));
+}
+
+int SaveExplicitly(engine::PrefsStore& store, std::int32_t first) {
+    for (std::int32_t counter = first; counter < first + kRounds; ++counter) {
+        Fill(store, counter);
+        if (!store.Save())
+            return 1;
+    }
+    return 0;
+}
+
+int LeaveItToTheWorld(engine::PrefsStore& store, std::int32_t first) {
+    engine::World world;
+    engine::ScopedPrefsBinding binding(world, store);
+    for (std::int32_t counter = first; counter < first + kRounds; ++counter) {
+        Fill(engine::Prefs::Current(), counter);
+        world.Tick(1.0 / 60);
+        if (!store.HasUnsavedChanges()) {
+            std::printf("saved %d\n", counter);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: prefs_save_loop DATA_DIR\n");
+    const bool autosave = argc == 3 && std::strcmp(argv[2], "--autosave") == 0;
+    if (argc != 2 && !autosave) {
+        std::fprintf(stderr, "usage: prefs_save_loop DATA_DIR [--autosave]\n");
         return 2;
     }
     engine::PrefsStore store(argv[1]);
     std::puts("ready");
     std::fflush(stdout);
-    // Bounded so a child the parent failed to kill still ends by itself.
     const std::int32_t first = store.GetInt("Counter") + 1;
-    for (std::int32_t counter = first; counter < first + 100000; ++counter) {
-        store.SetInt("Counter", counter);
-        store.SetFloat("Ratio", engine::SaveLoopRatio(counter));
-        store.SetString("Payload", engine::SaveLoopPayload(counter));
-        if (!store.Save())
-            return 1;
-    }
-    return 0;
+    return autosave ? LeaveItToTheWorld(store, first) : SaveExplicitly(store, first);
 }

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/file_io_posix.hpp"
 #include "tests/engine/storage/scratch_dir.hpp"
 
 namespace {
@@ -68,8 +70,7 @@ TEST(PrefsStoreTest, EveryKindRoundTripsThroughTheFile) {
         EXPECT_EQ(loaded.GetInt(key, 0), value) << key;
     for (const auto& [key, value] : floats) {
         // Bitwise, so -0 and the last digit of every float count.
-        EXPECT_EQ(Bits(loaded.GetFloat(key, 1.0f)), Bits(value))
-            << key;
+        EXPECT_EQ(Bits(loaded.GetFloat(key, 1.0f)), Bits(value)) << key;
     }
     for (const auto& [key, value] : strings)
         EXPECT_EQ(loaded.GetString(key, "?"), value) << key;
@@ -212,16 +213,6 @@ TEST(PrefsStoreTest, DamagedFileIsMovedAsideAndPlayStartsEmpty) {
         {R"({"ints": {"Level": 2}, "floats": {}, "strings": {}, "extra": {}})",
          "unexpected section \"extra\""},
         {R"({"ints": [2], "floats": {}, "strings": {}})", "section \"ints\" is not an object"},
-        {R"({"ints": {"Level": 2.5}, "floats": {}, "strings": {}})", "\"Level\" is not a 32"},
-        {R"({"ints": {"Level": 2147483648}, "floats": {}, "strings": {}})", "is not a 32"},
-        {R"({"ints": {"Level": -2147483649}, "floats": {}, "strings": {}})", "is not a 32"},
-        {R"({"ints": {"Level": "2"}, "floats": {}, "strings": {}})", "is not a 32"},
-        {R"({"ints": {"Level": 2}, "floats": {"f": 3.4028236e38}, "strings": {}})",
-         "is not a finite"},
-        {R"({"ints": {"Level": 2}, "floats": {"f": true}, "strings": {}})", "is not a finite"},
-        {R"({"ints": {"Level": 2}, "floats": {}, "strings": {"s": 5}})", "is not a string"},
-        {R"({"ints": {"Level": 2}, "floats": {}, "strings": {"Level": "x"}})",
-         "more than one section"},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -246,7 +237,178 @@ TEST(PrefsStoreTest, DamagedFileIsMovedAsideAndPlayStartsEmpty) {
     }
 }
 
-TEST(PrefsStoreTest, UnreadableFileIsMovedAsideToo) {
+TEST(PrefsStoreTest, BadEntriesAreDroppedByNameAndTheRestIsKeptWithACopyAside) {
+    struct Case {
+        std::string bytes;
+        std::vector<const char*> reasons;  // expected in the warning, one per dropped entry
+        std::vector<std::string> dropped;
+        std::vector<std::string> kept;
+    };
+    const std::vector<Case> cases = {
+        {R"({"ints": {"Level": 2.5, "Coins": 7}, "floats": {}, "strings": {}})",
+         {"\"Level\" is not a 32"},
+         {"Level"},
+         {"Coins"}},
+        {R"({"ints": {"Level": 2147483648}, "floats": {}, "strings": {}})",
+         {"is not a 32"},
+         {"Level"},
+         {}},
+        {R"({"ints": {"Level": -2147483649}, "floats": {}, "strings": {}})",
+         {"is not a 32"},
+         {"Level"},
+         {}},
+        {R"({"ints": {"Level": "7", "Big": 1e10, "Coins": 7}, "floats": {}, "strings": {}})",
+         {"\"Level\" is not a 32", "\"Big\" is not a 32"},
+         {"Level", "Big"},
+         {"Coins"}},
+        {R"({"ints": {"Level": 2}, "floats": {"f": 3.4028236e38}, "strings": {}})",
+         {"\"f\" is not a finite"},
+         {"f"},
+         {"Level"}},
+        {R"({"ints": {"Level": 2}, "floats": {"f": true}, "strings": {}})",
+         {"is not a finite"},
+         {"f"},
+         {"Level"}},
+        {R"({"ints": {"Level": 2}, "floats": {}, "strings": {"s": 5}})",
+         {"is not a string"},
+         {"s"},
+         {"Level"}},
+        {R"({"ints": {"Level": 2, "Coins": 7}, "floats": {}, "strings": {"Level": "x"}})",
+         {"\"Level\" appears in more than one section"},
+         {"Level"},
+         {"Coins"}},
+        {R"({"ints": {"Level": 1.5, "Coins": 7}, "floats": {"Level": 0.5}, "strings": {}})",
+         {"\"Level\" appears in more than one section"},
+         {"Level"},
+         {"Coins"}},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.Write("prefs.json", c.bytes);
+        LogCapture log;
+        PrefsStore store(dir.Path());
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, (dir / "prefs.json").string())) << c.bytes;
+        for (const char* reason : c.reasons)
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, reason)) << reason << " in " << c.bytes;
+        for (const std::string& key : c.dropped)
+            EXPECT_FALSE(store.HasKey(key)) << key << " in " << c.bytes;
+        for (const std::string& key : c.kept)
+            EXPECT_TRUE(store.HasKey(key)) << key << " in " << c.bytes;
+
+        const auto names = dir.Names();
+        ASSERT_EQ(names.size(), 2u) << c.bytes;
+        EXPECT_EQ(names[0], "prefs.json");
+        EXPECT_TRUE(names[1].starts_with("prefs.json.corrupt-")) << names[1];
+        EXPECT_EQ(dir.Read(names[1]), c.bytes);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, names[1])) << "warning names the copy";
+        EXPECT_TRUE(store.HasUnsavedChanges()) << "the cleaned store is yet to be written";
+
+        // Progress goes on in the same file; the copy is left alone.
+        store.SetInt("Level", 1);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(dir.Read(names[1]), c.bytes);
+        LogCapture reload;
+        PrefsStore reopened(dir.Path());
+        EXPECT_TRUE(reload.Entries().empty()) << c.bytes;
+        EXPECT_EQ(reopened.GetInt("Level", 0), 1);
+        for (const std::string& key : c.kept)
+            EXPECT_TRUE(reopened.HasKey(key)) << key << " in " << c.bytes;
+    }
+}
+
+// Reads through a read(2) of the test's choosing, for one scope.
+class ScopedReadCall {
+  public:
+    explicit ScopedReadCall(posix::ReadCall call) : previous_(posix::SetReadCall(call)) {}
+    ~ScopedReadCall() { posix::SetReadCall(previous_); }
+    ScopedReadCall(const ScopedReadCall&) = delete;
+    ScopedReadCall& operator=(const ScopedReadCall&) = delete;
+
+  private:
+    posix::ReadCall previous_;
+};
+
+ssize_t FailWithIoError(int, void*, std::size_t) {
+    errno = EIO;
+    return -1;
+}
+
+// A file that never ends, like a device or one another program keeps appending to.
+ssize_t EndlessBytes(int, void* buffer, std::size_t size) {
+    std::memset(buffer, '{', size);
+    return static_cast<ssize_t>(size);
+}
+
+TEST(PrefsStoreTest, FileThatCannotBeReadNowStaysInPlaceAndSavingIsOffForTheRun) {
+    struct Case {
+        const char* name;
+        posix::ReadCall read;  // nullptr: the real one
+        std::string bytes;
+        const char* reason;  // expected in the warning
+    };
+    const std::string good = R"({"ints": {"Level": 2}, "floats": {}, "strings": {}})";
+    const std::vector<Case> cases = {
+        {"I/O error", FailWithIoError, good, std::strerror(EIO)},
+        {"endless file", EndlessBytes, good, "larger than"},
+        {"too large", nullptr, std::string(kMaxFileBytes + 1, ' '), "larger than"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.Write("prefs.json", c.bytes);
+        LogCapture log;
+        {
+            ScopedReadCall read(c.read);
+            PrefsStore store(dir.Path());
+            ASSERT_EQ(log.Entries().size(), 1u) << c.name;
+            EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning) << c.name;
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, (dir / "prefs.json").string())) << c.name;
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, c.reason)) << c.name;
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "saving nothing")) << c.name;
+
+            store.SetInt("Level", 9);
+            EXPECT_FALSE(store.Save()) << c.name;
+            EXPECT_FALSE(store.SavePending()) << c.name;
+        }
+        EXPECT_EQ(log.Entries().size(), 1u) << "said once, not at every save: " << c.name;
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.json"}) << c.name;
+        EXPECT_TRUE(dir.Read("prefs.json") == c.bytes) << c.name;
+    }
+    // Once the disk reads again, the progress is all there.
+    ScratchDir dir;
+    dir.Write("prefs.json", good);
+    {
+        LogCapture log;
+        ScopedReadCall read(FailWithIoError);
+        PrefsStore{dir.Path()};
+    }
+    EXPECT_EQ(PrefsStore(dir.Path()).GetInt("Level", 0), 2);
+}
+
+TEST(PrefsStoreTest, AFailedSaveIsReportedOnceThoughShutdownTriesAgain) {
+    ScratchDir dir;
+    const auto data = dir.Uncreatable();
+    LogCapture log;
+    {
+        PrefsStore store(data);
+        store.SetInt("Level", 1);
+        EXPECT_FALSE(store.Save());
+        // The app's orderly shutdown, then the store's own last word.
+        EXPECT_FALSE(store.SavePending());
+        EXPECT_TRUE(store.HasUnsavedChanges());
+    }
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+
+    // A new change is worth another try, and another report.
+    PrefsStore store(data);
+    store.SetInt("Level", 1);
+    EXPECT_FALSE(store.SavePending());
+    store.SetInt("Level", 2);
+    EXPECT_FALSE(store.SavePending());
+    EXPECT_EQ(log.Entries().size(), 3u);
+}
+
+TEST(PrefsStoreTest, FolderWhereTheFileShouldBeIsLeftAlone) {
     ScratchDir dir;
     std::filesystem::create_directory(dir / "prefs.json");
     dir.Write("prefs.json/inside", "kept");
@@ -255,6 +417,7 @@ TEST(PrefsStoreTest, UnreadableFileIsMovedAsideToo) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot read"));
     const auto names = dir.Names();
     ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0], "prefs.json");
     EXPECT_EQ(dir.Read(names[0] + "/inside"), "kept");
 }
 

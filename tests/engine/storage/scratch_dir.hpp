@@ -38,6 +38,11 @@ class ScratchDir {
     void Write(std::string_view name, std::string_view bytes) const {
         std::ofstream(path_ / name, std::ios::binary) << bytes;
     }
+    // A folder that can never be created: a file stands where its parent should be.
+    std::filesystem::path Uncreatable() const {
+        Write("blocker", "a file, not a folder");
+        return path_ / "blocker" / "data";
+    }
     // File names directly inside the folder, sorted.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;

@@ -16,11 +16,12 @@ using test::LoadError;
 
 TEST(GameContent, ShippedContentLoadsWithTenLevelsAndTheirRows) {
     game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
-    EXPECT_GE(content.catalogue.levels.size(), 10u);
-    EXPECT_GE(content.sceneData.NumberEnemiesOnLevel().size(), content.catalogue.levels.size());
-    EXPECT_GE(content.sceneData.Health().size(), content.catalogue.levels.size());
-    EXPECT_GE(content.sceneData.HealthColor().size(), 6u);
-    EXPECT_EQ(content.sceneData.GetBalanceData().initialBalance, 50);
+    EXPECT_GE(content.flow.catalogue.levels.size(), 10u);
+    EXPECT_GE(content.config.sceneData.NumberEnemiesOnLevel().size(),
+              content.flow.catalogue.levels.size());
+    EXPECT_GE(content.config.sceneData.Health().size(), content.flow.catalogue.levels.size());
+    EXPECT_GE(content.config.sceneData.HealthColor().size(), 6u);
+    EXPECT_EQ(content.config.sceneData.GetBalanceData().initialBalance, 50);
 }
 
 TEST(GameContent, EveryProblemNamesTheFileTheFieldAndWhatWasExpected) {
@@ -47,6 +48,12 @@ TEST(GameContent, EveryProblemNamesTheFileTheFieldAndWhatWasExpected) {
         {"catalogue.json",
          [](auto& j) { j["levels"] = nlohmann::json::array(); },
          {"catalogue.json", "levels", "at least 1"}},
+        {"catalogue.json",
+         [](auto& j) {
+             j["isDebug"] = true;
+             j["levelNumber"] = 12;
+         },
+         {"config.json", "numberEnemiesOnLevel", "at least 12"}},
         {"layout.json",
          [](auto& j) { j["places"].erase("playButton"); },
          {"layout.json", "places.playButton", "missing"}},

@@ -31,12 +31,11 @@ TEST(LevelManagerController, KeepsExactlyOneManagerOfTheAuthoredKind) {
         world.EndConstruction();
 
         bool prefabs = c.kind == LevelManagerBaseType::Prefabs;
-        EXPECT_EQ(LevelManagerController::BaseType, c.kind);
+        EXPECT_EQ(LevelManagerController::BaseType(), c.kind);
         EXPECT_EQ(go.GetComponent<PrefabBasedLevelManager>() != nullptr, prefabs);
         EXPECT_EQ(go.GetComponent<SceneBasedLevelManager>() != nullptr, !prefabs)
             << "the other kind is removed at once";
         ASSERT_NE(controller.Current(), nullptr);
         EXPECT_EQ(controller.Current() == controller.GetPrefabBasedLevelManager(), prefabs);
     }
-    LevelManagerController::BaseType = LevelManagerBaseType::Prefabs;
 }

@@ -4,7 +4,6 @@
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
-#include "game/flow/main_controller.hpp"
 #include "game/flow/statistics.hpp"
 #include "game/publishing/my_ads_manager.hpp"
 #include "support/game_fixture.hpp"
@@ -35,7 +34,7 @@ TEST_F(Spine, FreshInstallBootsIntoLevelOneWithTheFirstRunKeys) {
     EXPECT_TRUE(Shown(gameWindow()));
     EXPECT_TRUE(Hidden(ui().VictoryWindow()));
     EXPECT_TRUE(Hidden(ui().LosingWindow()));
-    EXPECT_EQ(gameWindow()._currentLevelText->text(), "LEVEL 1");
+    EXPECT_EQ(gameWindow().CurrentLevelText().text(), "LEVEL 1");
     EXPECT_EQ(gameWindow().BalanceText().text(), "50");
     EXPECT_EQ(gameWindow().PlayButton().transform().localScale().x, 1.0f);
     EXPECT_EQ(gameWindow().UpgradeMoneyButton().transform().localScale().x, 0.0f)
@@ -48,9 +47,9 @@ TEST_F(Spine, FreshInstallBootsIntoLevelOneWithTheFirstRunKeys) {
     EXPECT_EQ(Prefs::GetString("0EverPlayed"), "0EverPlayed");
     EXPECT_FALSE(Prefs::HasKey("Level")) << "counters are read with their defaults, not written";
     EXPECT_EQ(level().NumberPlayedLevels(), 0);
-    EXPECT_EQ(
-        gameWindow().EnemyCounterUI().text(),
-        "LEFT: " + std::to_string(content.sceneData.NumberEnemiesOnLevel()[0].NumberEnemies()));
+    EXPECT_EQ(gameWindow().EnemyCounterUI().text(),
+              "LEFT: " + std::to_string(
+                             content.config.sceneData.NumberEnemiesOnLevel()[0].NumberEnemies()));
 }
 
 TEST_F(Spine, PlayOpensInputAndHidesTheButtons) {
@@ -66,15 +65,14 @@ TEST_F(Spine, PlayOpensInputAndHidesTheButtons) {
 TEST_F(Spine, InGameRestartDoesNothingBeforePlayAndReloadsTheSameLevelAfter) {
     Boot();
     Settle();
-    int requests = Nimbrel::Scripts::MyAdsManager::InterstitialRequests();
     engine::Ref<Level> first = level();
     Click(gameWindow().RestartButton());
-    EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::InterstitialRequests(), requests);
+    EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::InterstitialRequests(), 0);
     EXPECT_TRUE(first) << "no reload before play";
 
     Click(gameWindow().PlayButton());
     Click(gameWindow().RestartButton());
-    EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::InterstitialRequests(), requests + 1);
+    EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::InterstitialRequests(), 1);
     EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::LastPlacement(), "Restart");
     EXPECT_FALSE(first) << "the old level object is destroyed";
     ASSERT_NE(manager().CurrentLevel(), nullptr);
@@ -97,9 +95,11 @@ TEST_F(Spine, VictoryAdvancesTheCountersShowsTheTitleAndContinueLoadsAtOnce) {
     EXPECT_EQ(haptics.Played()[0], engine::HapticPreset::Selection);
     Settle();
     EXPECT_TRUE(Shown(ui().VictoryWindow()));
-    EXPECT_EQ(ui().VictoryWindow()._completedLevelNumberText->text(), "LEVEL 1 COMPLETED");
-    engine::ParticleEffect* fireworks =
-        world.FindFirstObjectOfType<MainController>()->_fireworksParticleSystem.Get();
+    EXPECT_EQ(ui().VictoryWindow().CompletedLevelNumberText().text(), "LEVEL 1 COMPLETED");
+    engine::ParticleEffect* fireworks = nullptr;
+    for (engine::GameObject* root : world.scenes().ActiveScene()->rootObjects())
+        if (root->name() == "Fireworks")
+            fireworks = root->GetComponent<engine::ParticleEffect>();
     ASSERT_NE(fireworks, nullptr);
     EXPECT_TRUE(fireworks->gameObject().activeSelf()) << "fireworks with the victory window";
 
@@ -110,7 +110,7 @@ TEST_F(Spine, VictoryAdvancesTheCountersShowsTheTitleAndContinueLoadsAtOnce) {
     EXPECT_NE(manager().CurrentLevel(), won.Get());
     EXPECT_EQ(Nimbrel::Scripts::MyAdsManager::LastPlacement(), "Next Level");
     Settle();
-    EXPECT_EQ(gameWindow()._currentLevelText->text(), "LEVEL 2");
+    EXPECT_EQ(gameWindow().CurrentLevelText().text(), "LEVEL 2");
     EXPECT_TRUE(Hidden(ui().VictoryWindow()));
     EXPECT_FALSE(fireworks->gameObject().activeSelf()) << "stopped when the next level loads";
     EXPECT_FALSE(fireworks->isPlaying());
@@ -131,7 +131,7 @@ TEST_F(Spine, DefeatLeavesTheCountersAndRestartReplaysTheLevel) {
     Settle();
     EXPECT_TRUE(Hidden(ui().LosingWindow()));
     EXPECT_TRUE(Shown(gameWindow()));
-    EXPECT_EQ(gameWindow()._currentLevelText->text(), "LEVEL 1");
+    EXPECT_EQ(gameWindow().CurrentLevelText().text(), "LEVEL 1");
 }
 
 struct CounterCase {
@@ -153,10 +153,10 @@ TEST_P(SpineCounters, VictoryAdvancesTheCataloguePosition) {
     Prefs::SetInt("Level", 5);
     if (c.allCompleted)
         Prefs::SetInt("AllLevelsCompleted", 1);
-    content.levelRandomizerAfterAllLevelsCompleted = c.randomizer;
+    content.flow.levelRandomizerAfterAllLevelsCompleted = c.randomizer;
     Boot();
-    ASSERT_EQ(content.catalogue.levels.size(), 10u);
-    int n = static_cast<int>(content.catalogue.levels.size());
+    ASSERT_EQ(content.flow.catalogue.levels.size(), 10u);
+    int n = static_cast<int>(content.flow.catalogue.levels.size());
     EXPECT_EQ(level().NumberPlayedLevels() + 1,
               c.savedCustom > n ? c.savedCustom - n : c.savedCustom);
     level().WinLevel();
@@ -190,7 +190,7 @@ TEST_F(Spine, WrappedCustomNumberIsStoredAsOneAtLoad) {
 
 TEST_F(Spine, RandomizerVisitsEveryEntryOncePerCycle) {
     Prefs::SetInt("AllLevelsCompleted", 1);
-    content.levelRandomizerAfterAllLevelsCompleted = true;
+    content.flow.levelRandomizerAfterAllLevelsCompleted = true;
     Boot();
     std::set<int> visited;
     for (int i = 0; i < 10; ++i) {
@@ -203,11 +203,11 @@ TEST_F(Spine, RandomizerVisitsEveryEntryOncePerCycle) {
 }
 
 TEST_F(Spine, DebugModePlaysTheDebugLevelWithItsNumber) {
-    content.catalogue.isDebug = true;
-    content.catalogue.levelNumber = 7;
+    content.flow.catalogue.isDebug = true;
+    content.flow.catalogue.levelNumber = 7;
     Prefs::SetInt("CurrentLevelNumber", 3);
     Boot();
-    EXPECT_EQ(level().gameObject().name(), content.debugLevel.name);
+    EXPECT_EQ(level().gameObject().name(), content.flow.debugLevel.name);
     EXPECT_EQ(level().NumberPlayedLevels(), 6);
     EXPECT_EQ(Statistics::PlayerLevelCustom(), 7);
 }

@@ -32,7 +32,7 @@ class BoardFixture : public GameFixture {
     }
 
     Field& field() { return manager().Field(); }
-    FigurePool& pool() { return *manager()._figurePool; }
+    FigurePool& pool() { return manager().FigurePool(); }
     CellView& cell(int x, int y) { return *field().CellAt({x, y}); }
     engine::InputSystem& input() { return world.Use<engine::InputSystem>(); }
     Game::Scripts::GameControllers::GameRaycast& raycast() { return level().GameRaycast(); }
@@ -98,7 +98,7 @@ class BoardFixture : public GameFixture {
     }
     std::vector<int> TowerPowers() {
         std::vector<int> powers;
-        for (const auto& t : manager()._towers)
+        for (const auto& t : manager().Towers())
             powers.push_back(t->TowerPower());
         return powers;
     }

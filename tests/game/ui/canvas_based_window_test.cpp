@@ -23,9 +23,7 @@ struct WindowWorld {
         group.SetInteractable(false);
         group.SetBlocksRaycasts(false);
         window = &go.AddComponent<CanvasBasedWindow>();
-        window->_showDelay = showDelay;
-        window->_fadeInDuration = fadeIn;
-        window->_fadeOutDuration = fadeOut;
+        window->SetTimes({showDelay, fadeIn, fadeOut});
         world.EndConstruction();
         window->OnEnabled.Subscribe([this](bool shown) { shownEvents += shown ? 1 : 0; });
     }

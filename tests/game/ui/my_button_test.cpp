@@ -16,8 +16,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 struct ButtonWorld {
-    test::TempStore store;
     engine::World world;
+    test::TempStore store{world};
     engine::RecordingHapticsBackend haptics;
     MyButton* button;
     engine::Button* engineButton;

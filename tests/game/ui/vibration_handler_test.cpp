@@ -13,8 +13,8 @@ using engine::HapticPreset;
 namespace {
 
 struct HapticsWorld {
-    test::TempStore store;
     engine::World world;
+    test::TempStore store{world};
     engine::RecordingHapticsBackend backend;
     HapticsWorld() { world.Use<engine::HapticsSystem>().SetBackend(&backend); }
 };

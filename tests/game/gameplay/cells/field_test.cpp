@@ -60,7 +60,7 @@ TEST_F(FieldRows, ThreeBlocksOfPowerTwoInAReleasedRowGiveTwoToThreeTowers) {
         EXPECT_FALSE(cell(x, 0).FigureInCell().gameObject().activeSelf());
         EXPECT_EQ(cell(x, 0).FigureInCell().transform().localScale().x, 0.75f);
     }
-    EXPECT_EQ(manager()._towers[0]->_powerText->text(), "2");
+    EXPECT_EQ(manager().Towers()[0]->_powerText->text(), "2");
 }
 
 TEST_F(FieldRows, OneDropCompletingTwoRowsReleasesBothTogether) {

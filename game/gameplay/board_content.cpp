@@ -1,8 +1,8 @@
+#include "game/gameplay/board_content.hpp"
+
 #include <set>
 #include <utility>
 
-#include "game/content/content_file.hpp"
-#include "game/gameplay/board_content.hpp"
 #include "game/gameplay/figures/figure_pool.hpp"
 
 namespace game {
@@ -21,9 +21,9 @@ constexpr int kMaxOffset = 9;
 constexpr Vector2Int kFirstTutorialCell{2, 1};
 constexpr Vector2Int kSecondTutorialCell{4, 1};
 
-FieldDefinition LoadField(const std::string& root) {
-    ContentFile file(root, "layout.json");
-    ContentNode f = file.Root()["field"];
+}  // namespace
+
+FieldDefinition FieldDefinition::Load(const ContentNode& f) {
     FieldDefinition d;
     ContentNode columns = f["columns"];
     d.size.x = columns.Int();
@@ -44,6 +44,8 @@ FieldDefinition LoadField(const std::string& root) {
     return d;
 }
 
+namespace {
+
 bool FitsFreshField(const std::vector<Vector2Int>& blocks, Vector2Int anchor, Vector2Int size) {
     for (Vector2Int b : blocks) {
         Vector2Int c = anchor + b;
@@ -61,7 +63,9 @@ bool FitsSomewhere(const std::vector<Vector2Int>& blocks, Vector2Int size) {
     return false;
 }
 
-FigureDefinition LoadFigure(const ContentNode& n, Vector2Int fieldSize) {
+}  // namespace
+
+FigureDefinition FigureDefinition::Load(const ContentNode& n, Vector2Int fieldSize) {
     FigureDefinition d;
     ContentNode blocks = n["blocks"];
     std::size_t count = blocks.ArraySize(1);
@@ -84,6 +88,8 @@ FigureDefinition LoadFigure(const ContentNode& n, Vector2Int fieldSize) {
     return d;
 }
 
+namespace {
+
 void CheckTutorialFigure(const ContentNode& list, const BoardContent& board, std::size_t index,
                          Vector2Int cell) {
     if (!FitsFreshField(board.figures[index].shape.coordinateFigure, cell, board.field.size))
@@ -94,15 +100,13 @@ void CheckTutorialFigure(const ContentNode& list, const BoardContent& board, std
 
 }  // namespace
 
-BoardContent LoadBoardContent(const std::string& root) {
+BoardContent BoardContent::Load(const ContentNode& field, const ContentNode& list) {
     BoardContent board;
-    board.field = LoadField(root);
-    ContentFile file(root, "figures.json");
-    ContentNode list = file.Root()["figures"];
+    board.field = FieldDefinition::Load(field);
     std::size_t n = list.ArraySize(FigurePool::kSecondTutorialFigure + 1);
     bool oneBlock = false;
     for (std::size_t i = 0; i < n; ++i) {
-        board.figures.push_back(LoadFigure(list[i], board.field.size));
+        board.figures.push_back(FigureDefinition::Load(list[i], board.field.size));
         oneBlock = oneBlock || board.figures.back().shape.coordinateFigure.size() == 1;
     }
     // With a one-block figure in the set, any field with a free cell has a figure that fits.

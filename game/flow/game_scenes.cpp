@@ -1,4 +1,4 @@
-#include "game/scenes/game_scenes.hpp"
+#include "game/flow/game_scenes.hpp"
 
 #include "engine/render/render_system.hpp"
 #include "engine/ui/ui_system.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // Turns a level definition into the template the level manager instantiates.
 #include "engine/core/template.hpp"
-#include "game/content/game_content.hpp"
+#include "game/flow/level_definition.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/ui_builder.hpp"
+#include "game/ui/ui_builder.hpp"
 
 #include <cstdio>
 
@@ -31,19 +31,20 @@ std::string FlatSprite(engine::Color c) {
 }
 
 engine::GameObject& UiBuilder::Node(engine::Transform& parent, const std::string& name,
-                                    const std::string& place) {
+                                    const std::optional<UiRect>& place) {
     engine::GameObject& go = world_.CreateObject(name, &parent);
-    if (!place.empty())
-        Place(go.AddComponent<engine::RectLayout>(), layout_.Place(place));
+    if (place)
+        Place(go.AddComponent<engine::RectLayout>(), *place);
     return go;
 }
 
 engine::Text& UiBuilder::Label(engine::Transform& parent, const std::string& name,
-                               const std::string& text, float fontSize, const std::string& place) {
+                               const std::string& text, float fontSize,
+                               const std::optional<UiRect>& place) {
     auto& label = Node(parent, name, place).AddComponent<engine::Text>();
     label.SetText(text);
     label.SetFontSize(fontSize);
-    label.SetColor(layout_.Colour("text"));
+    label.SetColor(colours_.text);
     return label;
 }
 
@@ -58,17 +59,16 @@ engine::Text& UiBuilder::BandLabel(engine::Transform& parent, const std::string&
 }
 
 engine::Image& UiBuilder::Panel(engine::Transform& parent, const std::string& name,
-                                const std::string& colour, float cornerRadius,
-                                const std::string& place) {
+                                engine::Color colour, float cornerRadius,
+                                const std::optional<UiRect>& place) {
     auto& image = Node(parent, name, place).AddComponent<engine::Image>();
-    image.SetSprite(FlatSprite(layout_.Colour(colour)));
+    image.SetSprite(FlatSprite(colour));
     image.SetCornerRadius(cornerRadius);
     return image;
 }
 
-MyButton& UiBuilder::Button(engine::Transform& parent, const std::string& name,
-                            const std::string& place, const std::string& colour,
-                            const std::string& label, float fontSize) {
+MyButton& UiBuilder::Button(engine::Transform& parent, const std::string& name, const UiRect& place,
+                            engine::Color colour, const std::string& label, float fontSize) {
     engine::Image& face = Panel(parent, name, colour, 36, place);
     engine::GameObject& go = face.gameObject();
     go.AddComponent<engine::Button>();

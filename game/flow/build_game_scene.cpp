@@ -1,0 +1,23 @@
+#include "game/flow/flow_builder.hpp"
+#include "game/flow/game_scenes.hpp"
+#include "game/flow/stage_builder.hpp"
+#include "game/gameplay/board_builder.hpp"
+#include "game/ui/scene_ui_builder.hpp"
+
+namespace game {
+
+// Each subsystem builds its own objects from its own section; this only orders the builders and
+// hands each what it needs from those before it.
+void BuildGameScene(engine::World& world, GameContent& content) {
+    BuildStage(world, content.stage);
+    SceneUI& sceneUI = BuildSceneUI(world, content.ui);
+    BoardObjects board = BuildBoard(world, content.board);
+    // The fireworks burst in the progress bar's fill colour.
+    BuildFlow(world, content.flow,
+              {.sceneUI = sceneUI,
+               .sceneData = content.config.sceneData,
+               .fireworksColour = content.ui.colours.progressFill,
+               .board = board});
+}
+
+}  // namespace game

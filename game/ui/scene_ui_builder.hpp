@@ -1,0 +1,13 @@
+#pragma once
+// The ui subsystem's part of the game scene: the game, victory and losing windows, built from the
+// ui section and linked into the SceneUI that holds them.
+#include "engine/core/world.hpp"
+#include "game/ui/ui_content.hpp"
+
+class SceneUI;
+
+namespace game {
+
+SceneUI& BuildSceneUI(engine::World& world, const UiContent& content);
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+// The ui section of the layout file: each window's times and places, and the colours the
+// windows are drawn with. Every entry is a member with no default that Load reads under its own
+// name, so a builder can only use entries that were read and checked, and the build refuses a
+// member that Load leaves out (missing designated initializers are errors under -Wextra).
+#include "engine/core/math.hpp"
+#include "game/content/content_file.hpp"
+#include "game/ui/fade_times.hpp"
+
+namespace game {
+
+// A place on the 1080×1920 portrait reference screen, top-left origin, in reference pixels.
+struct UiRect {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct UiColours {
+    engine::Color text, primaryButton, secondaryButton, upgradeOn, upgradeOff, panel, progressBack,
+        progressFill, windowShade, badge;
+
+    static UiColours Load(const ContentNode& colours);
+};
+
+struct GameWindowLayout {
+    FadeTimes times;
+    float hideLevelTextInterval;
+    UiRect settingsButton, restartButton, balance, levelTitle, enemyCounter, progressBar,
+        upgradeTowerPowerButton, upgradeMoneyButton, playButton;
+
+    static GameWindowLayout Load(const ContentNode& window, const ContentNode& places);
+};
+
+struct VictoryWindowLayout {
+    FadeTimes times;
+    UiRect victoryTitle, continueButton;
+
+    static VictoryWindowLayout Load(const ContentNode& window, const ContentNode& places);
+};
+
+struct LosingWindowLayout {
+    FadeTimes times;
+    UiRect losingTitle, losingRestartButton;
+
+    static LosingWindowLayout Load(const ContentNode& window, const ContentNode& places);
+};
+
+struct UiContent {
+    GameWindowLayout gameWindow;
+    VictoryWindowLayout victoryWindow;
+    LosingWindowLayout losingWindow;
+    UiColours colours;
+
+    // `layout` is the root of the layout file.
+    static UiContent Load(const ContentNode& layout);
+};
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#pragma once
+// The whole game booted on the fake clock with the repo's content. Tests drive it through the
+// engine's input, like a player. Everything a session holds is its own, so two sessions may run
+// on two threads at once.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/core/world.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/services/haptics_system.hpp"
+#include "engine/services/recording_haptics_backend.hpp"
+#include "engine/ui/rect_layout.hpp"
+#include "game/content/game_content.hpp"
+#include "game/flow/game_scenes.hpp"
+#include "game/flow/level_manager_controller.hpp"
+#include "game/flow/prefab_based_level_manager.hpp"
+#include "game/flow/scene_ui.hpp"
+#include "game/ui/game_window.hpp"
+#include "game/ui/losing_window.hpp"
+#include "game/ui/victory_window.hpp"
+#include "support/temp_store.hpp"
+
+namespace test {
+
+inline constexpr double kFrame = 1.0 / 60.0;
+
+class GameSession {
+  public:
+    enum class Store { Scratch, Unbound };
+
+    // Scratch: a file-backed store in a scratch folder, bound for the session's lifetime.
+    // Unbound: whatever store the engine uses when none is bound.
+    // The game reports every level start and outcome at info level: keep test output readable.
+    explicit GameSession(Store kind = Store::Scratch)
+        : content(game::LoadGameContent(BB_CONTENT_DIR)) {
+        if (kind == Store::Scratch)
+            store.emplace(world);
+        engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    }
+    ~GameSession() { engine::Log::SetMinimumLevel(engine::LogLevel::Info); }
+
+    // Boots from the boot scene and runs until the first level has been reported loaded.
+    void Boot() {
+        world.Use<engine::HapticsSystem>().SetBackend(&haptics);
+        game::StartGame(world, content);
+        Tick(3);
+    }
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            world.Tick(kFrame);
+    }
+    // Lets every window fade and every pop finish.
+    void Settle() { Tick(120); }
+
+    // A tap on the button's centre: down in one frame, up in the next.
+    void Click(MyButton& button) {
+        auto* layout = button.gameObject().GetComponent<engine::RectLayout>();
+        ASSERT_NE(layout, nullptr);
+        engine::Rect r = layout->screenRect();
+        engine::Vec2 centre = (r.min + r.max) * 0.5f;
+        auto& input = world.Use<engine::InputSystem>();
+        input.PointerDown(0, centre);
+        Tick();
+        input.PointerUp(0, centre);
+        Tick();
+    }
+
+    SceneUI& ui() { return *world.FindFirstObjectOfType<SceneUI>(); }
+    UI::GameWindow& gameWindow() { return ui().GameWindow(); }
+    PrefabBasedLevelManager& manager() {
+        return *world.FindFirstObjectOfType<LevelManagerController>()->GetPrefabBasedLevelManager();
+    }
+    Level& level() { return *manager().CurrentLevel(); }
+
+    game::GameContent content;
+    engine::World world;
+    // Bound to the world, so made after it and gone before it.
+    std::optional<TempStore> store;
+    engine::RecordingHapticsBackend haptics;
+};
+
+}  // namespace test
