@@ -31,9 +31,9 @@ TowerView& BuildTower(engine::World& world, engine::Transform& labels, int colum
     model.transform().SetLocalPosition({0, -kTowerSize.y / 2, 0});
     model.AddComponent<engine::MeshRenderer>(engine::WorldShape::Box, kTowerSize, kTowerColour);
     auto& tower = go.AddComponent<TowerView>();
-    tower._scaleModel = model.transform();
-    tower._powerText = UI::AttachWorldLabel(go, labels, {0, 0.5f, 0}, kTowerLabelSize,
-                                            std::to_string(tower.TowerPower()));
+    tower.Link({.scaleModel = model.transform(),
+                .powerText = UI::AttachWorldLabel(go, labels, {0, 0.5f, 0}, kTowerLabelSize,
+                                                  std::to_string(tower.TowerPower()))});
     return tower;
 }
 
@@ -58,21 +58,23 @@ BoardObjects BuildBoard(engine::World& world, const BoardContent& board) {
     engine::GameObject& fieldObject = world.CreateObject("Field");
     fieldObject.transform().SetPosition(f.position);
     auto& field = fieldObject.AddComponent<Field>();
-    field._towerViews = built.towers;
-    field._cell = MakeCellTemplate(f, labels);
-    field._freeCellsColor = f.freeColor;
-    field._busyCellsColor = f.busyColor;
-    field._sizeField = f.size;
-    field._cellSize = f.cellSize;
+    field.Link({.towerViews = built.towers,
+                .cell = MakeCellTemplate(f, labels),
+                .freeCellsColor = f.freeColor,
+                .busyCellsColor = f.busyColor,
+                .sizeField = f.size,
+                .cellSize = f.cellSize});
     built.field = field;
 
     engine::GameObject& supplyArea = world.CreateObject("FigureParent");
     supplyArea.transform().SetPosition(f.supplyPosition);
     auto& pool = world.CreateObject("FigurePool").AddComponent<FigurePool>();
+    std::vector<engine::Template> figures;
     for (const FigureDefinition& figure : board.figures)
-        pool._allFiguresPrefab.push_back(MakeFigureTemplate(figure, f.cellSize, labels));
-    pool._figureParent = supplyArea.transform();
-    pool._tutorialController = built.tutorialController;
+        figures.push_back(MakeFigureTemplate(figure, f.cellSize, labels));
+    pool.Link({.allFiguresPrefab = std::move(figures),
+               .figureParent = supplyArea.transform(),
+               .tutorialController = built.tutorialController});
     built.figurePool = pool;
     return built;
 }

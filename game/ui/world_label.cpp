@@ -49,9 +49,7 @@ engine::Text& AttachWorldLabel(engine::GameObject& owner, engine::Transform& can
     label.SetFontSize(fontSize);
     label.SetColor(engine::Color::White());
     go.SetActive(false);
-    auto& follower = owner.AddComponent<WorldLabel>();
-    follower._text = label;
-    follower._offset = offset;
+    owner.AddComponent<WorldLabel>().Link({.text = label, .offset = offset});
     return label;
 }
 

@@ -14,10 +14,17 @@ namespace UI {
 
 class WorldLabel : public engine::Behaviour {
   public:
-    // Authored: a text on a canvas that fills the screen, anchored at its bottom-left corner.
-    engine::Ref<engine::Text> _text;
-    // World offset from the object's origin to the label's centre.
-    engine::Vec3 _offset;
+    struct Links {
+        // A text on a canvas that fills the screen, anchored at its bottom-left corner.
+        engine::Ref<engine::Text> text;
+        // World offset from the object's origin to the label's centre.
+        engine::Vec3 offset;
+    };
+    void Link(const Links& links) {
+        _text = links.text;
+        _offset = links.offset;
+    }
+    const engine::Text& Text() const { return *_text; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -26,6 +33,9 @@ class WorldLabel : public engine::Behaviour {
 
   private:
     void ShowText(bool value);
+
+    engine::Ref<engine::Text> _text;
+    engine::Vec3 _offset;
 };
 
 // Gives `owner` a label made under `canvas` (a screen canvas), hidden until the owner shows.

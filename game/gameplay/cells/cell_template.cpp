@@ -29,7 +29,7 @@ engine::Ref<FieldBacklight> AddHighlight(engine::GameObject& cell, float size,
         engine::WorldShape::Quad, engine::Vec3{size * kHighlightFill, size * kHighlightFill, 1},
         colour);
     auto& zone = go.AddComponent<FieldBacklight>();
-    zone._backlightMeshRenderer = quad;
+    zone.Link({.backlightMeshRenderer = quad});
     go.SetActive(false);
     return zone;
 }
@@ -51,27 +51,28 @@ engine::Ref<engine::ParticleEffect> AddPuff(engine::GameObject& cell, engine::Co
 
 engine::Template MakeCellTemplate(const FieldDefinition& field,
                                   engine::Ref<engine::Transform> labels) {
-    return {"Cell", [field, labels](engine::GameObject& root) {
-                const float size = field.cellSize;
-                root.SetLayer(Game::Scripts::GameControllers::GameRaycast::kCellsLayer);
-                root.AddComponent<engine::BoxCollider>(engine::Vec3{},
-                                                       engine::Vec3{size, kTileHeight, size});
-                root.AddComponent<engine::MeshRenderer>(
-                    engine::WorldShape::Box,
-                    engine::Vec3{size * kTileFill, kTileHeight, size * kTileFill}, field.cellColor);
+    return {
+        "Cell", [field, labels](engine::GameObject& root) {
+            const float size = field.cellSize;
+            root.SetLayer(Game::Scripts::GameControllers::GameRaycast::kCellsLayer);
+            root.AddComponent<engine::BoxCollider>(engine::Vec3{},
+                                                   engine::Vec3{size, kTileHeight, size});
+            root.AddComponent<engine::MeshRenderer>(
+                engine::WorldShape::Box,
+                engine::Vec3{size * kTileFill, kTileHeight, size * kTileFill}, field.cellColor);
 
-                auto& cell = root.AddComponent<CellView>();
-                cell._freeCellsColor = field.freeColor;
-                cell._zone = AddHighlight(root, size, field.freeColor);
-                cell._poofParticles.push_back(AddPuff(root, field.pieceColor));
-
-                engine::GameObject& piece = root.world().CreateObject("Figure", &root.transform());
-                piece.transform().SetLocalPosition({0, kTileHeight, 0});
-                piece.transform().SetLocalScale(kPieceRestScale);
-                BuildCellPiece(piece, size, field.pieceColor, *labels);
-                cell.figureInCell = piece.GetComponent<FigureView>();
-                piece.SetActive(false);
-            }};
+            engine::Ref<FieldBacklight> zone = AddHighlight(root, size, field.freeColor);
+            engine::Ref<engine::ParticleEffect> puff = AddPuff(root, field.pieceColor);
+            engine::GameObject& piece = root.world().CreateObject("Figure", &root.transform());
+            piece.transform().SetLocalPosition({0, kTileHeight, 0});
+            piece.transform().SetLocalScale(kPieceRestScale);
+            BuildCellPiece(piece, size, field.pieceColor, *labels);
+            piece.SetActive(false);
+            root.AddComponent<CellView>().Link({.poofParticles = {puff},
+                                                .figureInCell = piece.GetComponent<FigureView>(),
+                                                .zone = zone,
+                                                .freeCellsColor = field.freeColor});
+        }};
 }
 
 }  // namespace game

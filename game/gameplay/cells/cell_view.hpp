@@ -15,11 +15,18 @@ namespace Game::Scripts::Gameplay::Cells {
 
 class CellView : public engine::Behaviour {
   public:
-    // Authored.
-    std::vector<engine::Ref<engine::ParticleEffect>> _poofParticles;
-    engine::Ref<Figures::FigureView> figureInCell;
-    engine::Ref<VIew::FieldBacklight> _zone;
-    engine::Color _freeCellsColor;
+    struct Links {
+        std::vector<engine::Ref<engine::ParticleEffect>> poofParticles;
+        engine::Ref<Figures::FigureView> figureInCell;
+        engine::Ref<VIew::FieldBacklight> zone;
+        engine::Color freeCellsColor;
+    };
+    void Link(const Links& links) {
+        _poofParticles = links.poofParticles;
+        figureInCell = links.figureInCell;
+        _zone = links.zone;
+        _freeCellsColor = links.freeCellsColor;
+    }
 
     Figures::FigureView& FigureInCell() const { return *figureInCell; }
     VIew::FieldBacklight& Zone() const { return *_zone; }
@@ -43,6 +50,10 @@ class CellView : public engine::Behaviour {
     void StopParticles();
 
   private:
+    std::vector<engine::Ref<engine::ParticleEffect>> _poofParticles;
+    engine::Ref<Figures::FigureView> figureInCell;
+    engine::Ref<VIew::FieldBacklight> _zone;
+    engine::Color _freeCellsColor;
     engine::Vec3 _figurePosition;
     engine::Vec3 _figureScale{0.75f, 0.75f, 0.75f};
     int _cellPower = 1;

@@ -16,6 +16,15 @@ constexpr float kJumpPower = 4;
 constexpr float kJumpSeconds = 0.25f;
 }  // namespace
 
+void Field::Link(const Links& links) {
+    _towerViews = links.towerViews;
+    _cell = links.cell;
+    _freeCellsColor = links.freeCellsColor;
+    _busyCellsColor = links.busyCellsColor;
+    _sizeField = links.sizeField;
+    _cellSize = links.cellSize;
+}
+
 void Field::Awake() {
     RemoveChildren();
     GenerateField();

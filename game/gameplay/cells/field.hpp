@@ -22,15 +22,16 @@ class Field : public engine::Behaviour {
   public:
     using CellGrid = std::vector<std::vector<engine::Ref<CellView>>>;  // by x, then y
 
-    // Authored. Entry i of the towers receives the power of column i.
-    std::vector<engine::Ref<TowerView>> _towerViews;
-    engine::Template _cell;
-    engine::Color _freeCellsColor;
-    engine::Color _busyCellsColor;
-    Vector2Int _sizeField;
-    float _cellSize = 1;
-    float _waitSecond = 0.4f;
-    float _waitSecondInCicle = 0.2f;
+    struct Links {
+        // Entry i receives the power of column i.
+        std::vector<engine::Ref<TowerView>> towerViews;
+        engine::Template cell;
+        engine::Color freeCellsColor;
+        engine::Color busyCellsColor;
+        Vector2Int sizeField;
+        float cellSize;
+    };
+    void Link(const Links& links);
 
     const CellGrid& Cells() const { return _cells; }
     Vector2Int SizeField() const { return _sizeField; }
@@ -63,6 +64,14 @@ class Field : public engine::Behaviour {
     engine::Routine ReleaseRow(int numberRow);
     void Flying(CellView& cell, engine::Ref<TowerView> tower);
 
+    std::vector<engine::Ref<TowerView>> _towerViews;
+    engine::Template _cell;
+    engine::Color _freeCellsColor;
+    engine::Color _busyCellsColor;
+    Vector2Int _sizeField;
+    float _cellSize = 1;
+    float _waitSecond = 0.4f;
+    float _waitSecondInCicle = 0.2f;
     CellGrid _cells;
     std::optional<engine::WaitForSeconds> _wait;
     std::optional<engine::WaitForSeconds> _waitInCicle;

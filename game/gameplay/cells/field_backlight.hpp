@@ -9,9 +9,15 @@ namespace Game::Scripts::Gameplay::VIew {
 
 class FieldBacklight : public engine::Behaviour {
   public:
-    engine::Ref<engine::MeshRenderer> _backlightMeshRenderer;
+    struct Links {
+        engine::Ref<engine::MeshRenderer> backlightMeshRenderer;
+    };
+    void Link(const Links& links) { _backlightMeshRenderer = links.backlightMeshRenderer; }
 
     engine::MeshRenderer& BacklightMeshRenderer() const { return *_backlightMeshRenderer; }
+
+  private:
+    engine::Ref<engine::MeshRenderer> _backlightMeshRenderer;
 };
 
 }  // namespace Game::Scripts::Gameplay::VIew

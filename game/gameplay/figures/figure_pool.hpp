@@ -22,10 +22,16 @@ class FigurePool : public engine::Behaviour {
     static constexpr std::size_t kFirstTutorialFigure = 1;
     static constexpr std::size_t kSecondTutorialFigure = 8;
 
-    // Authored.
-    std::vector<engine::Template> _allFiguresPrefab;
-    engine::Ref<engine::Transform> _figureParent;
-    engine::Ref<TutorialController> _tutorialController;
+    struct Links {
+        std::vector<engine::Template> allFiguresPrefab;
+        engine::Ref<engine::Transform> figureParent;
+        engine::Ref<TutorialController> tutorialController;
+    };
+    void Link(const Links& links) {
+        _allFiguresPrefab = links.allFiguresPrefab;
+        _figureParent = links.figureParent;
+        _tutorialController = links.tutorialController;
+    }
 
     const std::vector<engine::Template>& AllFiguresPrefab() const { return _allFiguresPrefab; }
     const std::vector<engine::Ref<FigureView>>& ActiveFigure() const { return _activeFigure; }
@@ -46,6 +52,9 @@ class FigurePool : public engine::Behaviour {
     void Prepare(FigureView& figure) const;
     void Show(FigureView& figure) const;
 
+    std::vector<engine::Template> _allFiguresPrefab;
+    engine::Ref<engine::Transform> _figureParent;
+    engine::Ref<TutorialController> _tutorialController;
     std::vector<engine::Ref<FigureView>> _activeFigure;
     std::vector<engine::Ref<FigureView>> _availableFigure;
     int _count = 0;

@@ -24,11 +24,9 @@ engine::Vec3 BlockPosition(Vector2Int offset, float cellSize) {
     return {-offset.x * cellSize, 0, -offset.y * cellSize};
 }
 
-FigureView& AddFigure(engine::GameObject& root, const std::vector<Vector2Int>& blocks, int power,
-                      float cellSize, engine::Color colour, engine::Transform& labels) {
-    auto& figure = root.AddComponent<FigureView>();
-    figure._figurePositions = blocks;
-    figure._powerFigure = power;
+void AddFigure(engine::GameObject& root, const std::vector<Vector2Int>& blocks, int power,
+               engine::Vec3 spawnPosition, float cellSize, engine::Color colour,
+               engine::Transform& labels) {
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         engine::GameObject& block =
             root.world().CreateObject("Block (" + std::to_string(i) + ")", &root.transform());
@@ -37,9 +35,12 @@ FigureView& AddFigure(engine::GameObject& root, const std::vector<Vector2Int>& b
         block.AddComponent<engine::MeshRenderer>(engine::WorldShape::Box,
                                                  engine::Vec3{side, kBlockHeight, side}, colour);
     }
-    figure._powerFigureText = UI::AttachWorldLabel(root, labels, {0, kBlockHeight / 2, 0},
-                                                   kLabelSize, std::to_string(power));
-    return figure;
+    engine::Text& label = UI::AttachWorldLabel(root, labels, {0, kBlockHeight / 2, 0}, kLabelSize,
+                                               std::to_string(power));
+    root.AddComponent<FigureView>().Link({.figurePositions = blocks,
+                                          .powerFigureText = label,
+                                          .spawnPosition = spawnPosition,
+                                          .powerFigure = power});
 }
 
 }  // namespace
@@ -48,9 +49,8 @@ engine::Template MakeFigureTemplate(const FigureDefinition& definition, float ce
                                     engine::Ref<engine::Transform> labels) {
     return {"Figure", [definition, cellSize, labels](engine::GameObject& root) {
                 const auto& blocks = definition.shape.CoordinateFigure();
-                FigureView& figure =
-                    AddFigure(root, blocks, definition.power, cellSize, definition.color, *labels);
-                figure._spawnPosition = definition.spawnPosition;
+                AddFigure(root, blocks, definition.power, definition.spawnPosition, cellSize,
+                          definition.color, *labels);
                 root.SetLayer(Game::Scripts::GameControllers::GameRaycast::kFigureLayer);
                 for (Vector2Int offset : blocks)
                     root.AddComponent<engine::BoxCollider>(
@@ -61,7 +61,7 @@ engine::Template MakeFigureTemplate(const FigureDefinition& definition, float ce
 
 void BuildCellPiece(engine::GameObject& piece, float cellSize, engine::Color colour,
                     engine::Transform& labels) {
-    AddFigure(piece, {{0, 0}}, 1, cellSize, colour, labels);
+    AddFigure(piece, {{0, 0}}, 1, {}, cellSize, colour, labels);
 }
 
 }  // namespace game

@@ -13,17 +13,31 @@ namespace Game::Scripts::Gameplay::Figures {
 
 class FigureView : public engine::Behaviour {
   public:
-    // Offsets of the blocks from the anchor cell, in field coordinates.
-    std::vector<Vector2Int> _figurePositions;
-    engine::Ref<engine::Text> _powerFigureText;
-    // Where the figure rests in the supply area, local to the supply's parent.
-    engine::Vec3 _spawnPosition;
-    int _powerFigure = 1;
+    struct Links {
+        // Offsets of the blocks from the anchor cell, in field coordinates.
+        std::vector<Vector2Int> figurePositions;
+        engine::Ref<engine::Text> powerFigureText;
+        // Where the figure rests in the supply area, local to the supply's parent.
+        engine::Vec3 spawnPosition;
+        int powerFigure;
+    };
+    void Link(const Links& links) {
+        _figurePositions = links.figurePositions;
+        _powerFigureText = links.powerFigureText;
+        _spawnPosition = links.spawnPosition;
+        _powerFigure = links.powerFigure;
+    }
 
     const std::vector<Vector2Int>& FigurePositions() const { return _figurePositions; }
     engine::Text& PowerFigureText() const { return *_powerFigureText; }
     engine::Vec3 SpawnPosition() const { return _spawnPosition; }
     int PowerFigure() const { return _powerFigure; }
+
+  private:
+    std::vector<Vector2Int> _figurePositions;
+    engine::Ref<engine::Text> _powerFigureText;
+    engine::Vec3 _spawnPosition;
+    int _powerFigure = 1;
 };
 
 }  // namespace Game::Scripts::Gameplay::Figures

@@ -12,9 +12,15 @@ class TowerView : public engine::Behaviour {
   public:
     static constexpr int kMaxPower = 99;
 
-    // Authored.
-    engine::Ref<engine::Transform> _scaleModel;
-    engine::Ref<engine::Text> _powerText;
+    struct Links {
+        // The node that pulses when power arrives, and the power label.
+        engine::Ref<engine::Transform> scaleModel;
+        engine::Ref<engine::Text> powerText;
+    };
+    void Link(const Links& links) {
+        _scaleModel = links.scaleModel;
+        _powerText = links.powerText;
+    }
 
     int TowerPower() const { return towerPower; }
     void SetTowerPower(int value) { towerPower = value; }
@@ -23,6 +29,8 @@ class TowerView : public engine::Behaviour {
     void AddedPower(int value);
 
   private:
+    engine::Ref<engine::Transform> _scaleModel;
+    engine::Ref<engine::Text> _powerText;
     int towerPower = 0;
 };
 

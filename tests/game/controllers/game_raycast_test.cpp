@@ -73,7 +73,7 @@ TEST_F(DragAndDrop, ADropOnAnAllowedCellLandsPiecesAndClosesInputUntilTheNextFig
     const CellView& landed = cell(2, 2);
     EXPECT_FLOAT_EQ(landed.FigureInCell().transform().position().y, 1.57f);
     EXPECT_FLOAT_EQ(landed.FigureInCell().transform().localScale().x, 1.0f);
-    EXPECT_TRUE(landed._poofParticles[0]->isPlaying());
+    EXPECT_TRUE(landed.gameObject().GetComponentInChildren<engine::ParticleEffect>()->isPlaying());
 
     ASSERT_TRUE(raycast().SpawnFigure());
     RunSeconds(world, 0.5);
@@ -92,7 +92,7 @@ TEST_F(DragAndDrop, AnchorsWhoseBlocksLeaveTheGridAreRefusedAndHighlightOnlyInsi
     EXPECT_FALSE(cell(3, 1).IsAllowed());
     for (int x : {3, 4}) {
         EXPECT_TRUE(Shown(cell(x, 1)));
-        EXPECT_EQ(ZoneColour(cell(x, 1)), field()._busyCellsColor);
+        EXPECT_EQ(ZoneColour(cell(x, 1)), content.board.field.busyColor);
     }
     int shown = 0;
     for (const auto& column : field().Cells())
@@ -114,7 +114,7 @@ TEST_F(DragAndDrop, BusyCellsAreNeverHighlighted) {
     EXPECT_TRUE(Shown(cell(0, 0)));
     EXPECT_FALSE(Shown(cell(1, 0)));
     EXPECT_TRUE(Shown(cell(2, 0)));
-    EXPECT_EQ(ZoneColour(cell(0, 0)), field()._busyCellsColor);
+    EXPECT_EQ(ZoneColour(cell(0, 0)), content.board.field.busyColor);
 }
 
 TEST_F(DragAndDrop, SlidingFromAnAllowedToARefusedAnchorKeepsTheFirstHighlight) {
@@ -127,7 +127,7 @@ TEST_F(DragAndDrop, SlidingFromAnAllowedToARefusedAnchorKeepsTheFirstHighlight) 
     MoveTo(OverCell(4, 3));
     for (int x = 0; x < 3; ++x) {
         EXPECT_TRUE(Shown(cell(x, 3)));
-        EXPECT_EQ(ZoneColour(cell(x, 3)), field()._freeCellsColor);
+        EXPECT_EQ(ZoneColour(cell(x, 3)), content.board.field.freeColor);
     }
     EXPECT_FALSE(Shown(cell(3, 3)));
     EXPECT_FALSE(cell(4, 3).IsAllowed());

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/ui/world_label.hpp"
 #include "support/board_fixture.hpp"
 #include "support/run_seconds.hpp"
 
@@ -22,7 +23,7 @@ class FieldRows : public BoardFixture {
 
 TEST_F(FieldRows, CellsAreNamedAndLaidOutAlongTheFieldsNegativeAxes) {
     Play();
-    const float size = field()._cellSize;
+    const float size = content.board.field.cellSize;
     ASSERT_EQ(field().Cells().size(), 5u);
     for (int x = 0; x < field().SizeField().x; ++x) {
         for (int y = 0; y < field().SizeField().y; ++y) {
@@ -60,7 +61,7 @@ TEST_F(FieldRows, ThreeBlocksOfPowerTwoInAReleasedRowGiveTwoToThreeTowers) {
         EXPECT_FALSE(cell(x, 0).FigureInCell().gameObject().activeSelf());
         EXPECT_EQ(cell(x, 0).FigureInCell().transform().localScale().x, 0.75f);
     }
-    EXPECT_EQ(manager().Towers()[0]->_powerText->text(), "2");
+    EXPECT_EQ(manager().Towers()[0]->GetComponent<UI::WorldLabel>()->Text().text(), "2");
 }
 
 TEST_F(FieldRows, OneDropCompletingTwoRowsReleasesBothTogether) {

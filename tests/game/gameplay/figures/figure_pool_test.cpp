@@ -50,7 +50,7 @@ TEST_F(Supply, OneInstancePerTemplateAllHiddenBeforePlay) {
     ASSERT_EQ(pool().ActiveFigure().size(), content.board.figures.size());
     for (const auto& f : pool().ActiveFigure()) {
         EXPECT_FALSE(f->gameObject().activeSelf());
-        EXPECT_EQ(f->transform().parent(), pool()._figureParent.Get());
+        EXPECT_EQ(f->transform().parent()->gameObject().name(), "FigureParent");
     }
 }
 
