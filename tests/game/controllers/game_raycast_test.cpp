@@ -11,9 +11,6 @@ namespace {
 
 class DragAndDrop : public BoardFixture {
   protected:
-    void Listen() {
-        raycast().OnSetFigure.Subscribe([this](bool isRowFull) { raised.push_back(isRowFull); });
-    }
     void ExpectBackAtSpawn(const FigureView& figure) {
         EXPECT_EQ(figure.transform().localPosition(), figure.SpawnPosition());
         EXPECT_TRUE(figure.gameObject().activeSelf());
@@ -27,7 +24,6 @@ class DragAndDrop : public BoardFixture {
                 n += c->IsBusy();
         return n;
     }
-    std::vector<bool> raised;
 };
 
 }  // namespace

@@ -1,36 +1,16 @@
 #include <gmock/gmock.h>
 
-#include "game/gameplay/figures/figure_pool.hpp"
 #include "support/content_copy.hpp"
 
-using Game::Scripts::Gameplay::Vector2Int;
-using Game::Scripts::Gameplay::Figures::FigurePool;
 using test::ContentCopy;
 using test::LoadError;
 using ::testing::HasSubstr;
 
-namespace {
-
-bool FitsEmptyField(const std::vector<Vector2Int>& blocks, Vector2Int anchor, Vector2Int size) {
-    for (Vector2Int b : blocks) {
-        Vector2Int c = anchor + b;
-        if (c.x < 0 || c.y < 0 || c.x >= size.x || c.y >= size.y)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-TEST(BoardContent, ShippedFiguresHoldTheTutorialPairAndASingleBlock) {
+TEST(BoardContent, ShippedFieldAndFiguresLoadWithASingleBlockAmongThem) {
     game::BoardContent board = game::LoadGameContent(BB_CONTENT_DIR).board;
     EXPECT_EQ(board.field.size.x, 5);
     EXPECT_GE(board.field.size.y, 5);
     ASSERT_GE(board.figures.size(), 9u);
-    const auto& first = board.figures[FigurePool::kFirstTutorialFigure].shape.CoordinateFigure();
-    const auto& second = board.figures[FigurePool::kSecondTutorialFigure].shape.CoordinateFigure();
-    EXPECT_TRUE(FitsEmptyField(first, {2, 1}, board.field.size));
-    EXPECT_TRUE(FitsEmptyField(second, {4, 1}, board.field.size));
     bool single = false;
     for (const auto& f : board.figures)
         single = single || f.shape.CoordinateFigure().size() == 1;

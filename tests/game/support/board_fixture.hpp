@@ -87,6 +87,12 @@ class BoardFixture : public GameFixture {
         Up(OverCell(cells.back().x, cells.back().y));
     }
 
+    // Records every raise of the level's placement event, with the value it carried.
+    void Listen() {
+        raycast().OnSetFigure.Subscribe([this](bool isRowFull) { raised.push_back(isRowFull); });
+    }
+    std::vector<bool> raised;
+
     // Occupies cells as a landed piece would, with the given power.
     void Occupy(const std::vector<Vector2Int>& cells, int power) {
         for (Vector2Int c : cells)

@@ -9,16 +9,7 @@ using test::RunSeconds;
 using ::testing::ElementsAre;
 
 namespace {
-
-class FieldRows : public BoardFixture {
-  protected:
-    // Counts the raises of the level's placement event and the values they carried.
-    void Listen() {
-        raycast().OnSetFigure.Subscribe([this](bool isRowFull) { raised.push_back(isRowFull); });
-    }
-    std::vector<bool> raised;
-};
-
+class FieldRows : public BoardFixture {};
 }  // namespace
 
 TEST_F(FieldRows, CellsAreNamedAndLaidOutAlongTheFieldsNegativeAxes) {

@@ -54,6 +54,13 @@ TEST_F(Supply, OneInstancePerTemplateAllHiddenBeforePlay) {
     }
 }
 
+TEST_F(Supply, TheTutorialFiguresFitTheirCellsOfAFreshField) {
+    Boot();
+    const auto& figures = pool().ActiveFigure();
+    EXPECT_TRUE(field().Fits(cell(2, 1), *figures[FigurePool::kFirstTutorialFigure]));
+    EXPECT_TRUE(field().Fits(cell(4, 1), *figures[FigurePool::kSecondTutorialFigure]));
+}
+
 TEST_F(Supply, WhereOnlySingleBlocksFitOnlySingleBlocksAreDrawn) {
     Play();
     LeaveFree({{0, 0}, {2, 2}, {4, 4}});
