@@ -5,6 +5,8 @@
 BB_BASE_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-dejavu-core)
+# The fuzz step: clang with libFuzzer and the sanitizer runtimes.
+BB_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 bb_missing_packages() {
   local pkg

@@ -67,7 +67,7 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
 thread_local ReadCall t_read = ::read;
 
 std::string TooLarge() {
-    return "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    return "larger than the limit of " + std::to_string(kMaxFileBytes) + " bytes";
 }
 
 // Why a file that opened cannot be read as a whole, or nothing when it can.

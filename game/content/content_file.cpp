@@ -1,10 +1,34 @@
 #include "game/content/content_file.hpp"
 
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 
 #include "engine/storage/file_io.hpp"
+#include "game/content/content_json.hpp"
 
 namespace game {
+namespace {
+
+// Shipped files are a few KiB; this leaves room for far bigger levels while refusing at once
+// anything that could not be content.
+
+// Checked on the text alone, before anything is opened: relative, and never climbing out.
+bool StaysInsideFolder(const std::string& relative) {
+    if (relative.empty() || relative.find('\0') != std::string::npos)
+        return false;
+    const std::filesystem::path path(relative);
+    if (path.has_root_name() || path.has_root_directory())
+        return false;
+    for (const auto& part : path)
+        if (part == "..")
+            return false;
+    return true;
+}
+
+}  // namespace
 
 void ContentNode::Fail(const std::string& problem) const {
     throw ContentError(file_, path_, problem);
@@ -38,17 +62,28 @@ int ContentNode::Int() const {
 int ContentNode::Int(int min, int max) const {
     if (!value_->is_number_integer())
         Fail("expected a whole number");
-    auto v = value_->get<long long>();
-    if (v < min || v > max)
+    // Above the largest signed value the number is only held unsigned.
+    const bool huge = value_->is_number_unsigned() &&
+                      value_->get<unsigned long long>() >
+                          static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    const auto v = huge ? 0 : value_->get<long long>();
+    if (huge || v < min || v > max)
         Fail("expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
-             ", got " + std::to_string(v));
+             ", got " + value_->dump());
     return static_cast<int>(v);
 }
 
 float ContentNode::Float() const {
     if (!value_->is_number())
         Fail("expected a number");
-    return value_->get<float>();
+    const double v = value_->get<double>();
+    // A double past the float range would become infinity (or worse: the cast is undefined).
+    if (!(std::fabs(v) <= FLT_MAX)) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", v);
+        Fail(std::string("expected a number that fits a 32-bit float, got ") + shown);
+    }
+    return static_cast<float>(v);
 }
 
 float ContentNode::NonNegativeFloat() const {
@@ -97,17 +132,17 @@ engine::Color ContentNode::Color() const {
     return {c[0], c[1], c[2], c[3]};
 }
 
-ContentFile::ContentFile(const std::string& root, const std::string& relative) : name_(relative) {
+ContentFile::ContentFile(const std::string& root, const std::string& relative)
+    : name_(PrintableText(relative)) {
+    if (!StaysInsideFolder(relative))
+        throw ContentError(name_, "",
+                           "refused: a content path must stay inside the content folder");
     engine::FileReadResult read = engine::ReadFileBytes(std::filesystem::path(root) / relative);
     if (read.status == engine::FileReadResult::Status::Missing)
         throw ContentError(name_, "", "missing (looked in " + root + ")");
     if (read.status == engine::FileReadResult::Status::Failed)
-        throw ContentError(name_, "", "cannot be read: " + read.error);
-    try {
-        json_ = nlohmann::json::parse(read.bytes);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(name_, "", std::string("not valid JSON: ") + e.what());
-    }
+        throw ContentError(name_, "", "cannot be read: " + PrintableText(read.error));
+    json_ = ParseContentJson(name_, read.bytes);
 }
 
 }  // namespace game

@@ -42,7 +42,8 @@ class ContentNode {
 
 class ContentFile {
   public:
-    // Reads and parses `root/relative`; the name in messages is `relative`.
+    // Reads and parses `root/relative`; the name in messages is `relative`. The path must stay
+    // inside `root` and name a regular file of at most a few MiB.
     ContentFile(const std::string& root, const std::string& relative);
     ContentNode Root() const { return ContentNode(name_, "", json_); }
     const std::string& name() const { return name_; }

@@ -1,18 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
-#include "game/content/content_error.hpp"
-#include "game/content/game_content.hpp"
-#include "support/content_copy.hpp"
+#include "tests/game/content/content_copy.hpp"
 
 using ::testing::HasSubstr;
 
-using test::ContentCopy;
-using test::LoadError;
+using game::content_test::ContentCopy;
+using game::content_test::LoadError;
 
 TEST(GameContent, ShippedContentLoadsWithTenLevelsAndTheirRows) {
     game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "support/content_copy.hpp"
+#include "tests/game/content/content_copy.hpp"
 
-using test::ContentCopy;
-using test::LoadError;
+using game::content_test::ContentCopy;
+using game::content_test::LoadError;
 using ::testing::HasSubstr;
 
 TEST(BoardContent, ShippedFieldAndFiguresLoadWithASingleBlockAmongThem) {

@@ -1,6 +1,5 @@
 #pragma once
-// A copy of the shipped content in a scratch folder that a test may break, and the message the
-// loader refuses it with.
+// A copy of the shipped content that a test may break, and the message loading it gives.
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -10,7 +9,7 @@
 #include "game/content/game_content.hpp"
 #include "storage/scratch_dir.hpp"
 
-namespace test {
+namespace game::content_test {
 
 class ContentCopy {
   public:
@@ -19,6 +18,9 @@ class ContentCopy {
                               std::filesystem::copy_options::recursive);
     }
     std::string root() const { return dir_.Path().string(); }
+    std::filesystem::path operator/(const std::string& file) const { return dir_ / file; }
+    std::string Read(const std::string& file) const { return dir_.Read(file); }
+    void Write(const std::string& file, const std::string& bytes) { dir_.Write(file, bytes); }
     void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& change) {
         nlohmann::json j = nlohmann::json::parse(dir_.Read(file));
         change(j);
@@ -30,6 +32,7 @@ class ContentCopy {
     engine::ScratchDir dir_;
 };
 
+// The loader's message, or "" when the content loads.
 inline std::string LoadError(const ContentCopy& c) {
     try {
         game::LoadGameContent(c.root());
@@ -39,4 +42,4 @@ inline std::string LoadError(const ContentCopy& c) {
     return "";
 }
 
-}  // namespace test
+}  // namespace game::content_test
