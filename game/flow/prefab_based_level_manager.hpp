@@ -31,6 +31,7 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     };
     void Link(const Links& links);
 
+    bool HasBoard() const { return _field && _figurePool; }
     Game::Scripts::Gameplay::Cells::Field& Field() const { return *_field; }
     Game::Scripts::Gameplay::Figures::FigurePool& FigurePool() const { return *_figurePool; }
     const Level::TowerList& Towers() const { return _towers; }
