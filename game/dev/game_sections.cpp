@@ -8,6 +8,10 @@ void AddGameSections(StateSnapshot& snapshot, const GameContent& content) {
     snapshot.Add("level", LevelState);
     snapshot.Add("windows", WindowsShown);
     snapshot.Add("buttons", VisibleButtons);
+    snapshot.Add("input_open", InputOpen);
+    snapshot.Add("field", FieldState);
+    snapshot.Add("figure", OfferedFigure);
+    snapshot.Add("towers", TowersState);
 }
 
 }  // namespace game::dev

@@ -17,7 +17,9 @@ class EnemyBase;
 class EnemyPool;
 class TowerView;
 class UpgradeTowers;
+namespace Cells {
 class Field;
+}
 }  // namespace Game::Scripts::Gameplay
 class SceneData;
 
@@ -46,7 +48,7 @@ class Level : public engine::Behaviour {
                              const EnemyList& enemies, int numberPlayedLevels,
                              engine::Ref<Game::Scripts::Gameplay::UpgradeTowers> upgradeTowers,
                              engine::Text& enemyCountUI, const TowerList& towers,
-                             engine::Ref<Game::Scripts::Gameplay::Field> field);
+                             engine::Ref<Game::Scripts::Gameplay::Cells::Field> field);
 
     void StartGameProcess() { _levelStarted = true; }
     void WinLevel();

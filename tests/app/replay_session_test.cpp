@@ -93,6 +93,64 @@ TEST_F(ReplaySession, RecordingAReplayWritesItsLinesBackAndReplaysToTheSameState
     EXPECT_EQ(State("again.json")["level"]["started"], true);
 }
 
+// A finger on the offered figure, slid over the field and lifted on the middle cell, where every
+// shipped figure fits on an empty field.
+TEST_F(ReplaySession, ARecordedDragAndDropReplaysToTheSameBoardEveryTime) {
+    WriteTapOnPlay({});
+    ASSERT_EQ(Game("offer", {"--frames", "160", "--replay", Path("tap.jsonl"), "--state-out",
+                             Path("offer.json")}),
+              0)
+        << Read("offer.err");
+    const json offer = State("offer.json");
+    ASSERT_TRUE(offer["figure"].is_object()) << offer.dump();
+    EXPECT_EQ(offer["input_open"], true);
+    const json* target = nullptr;
+    for (const json& c : offer["field"]["cells"])
+        if (c["x"] == 2 && c["y"] == 2)
+            target = &c;
+    ASSERT_NE(target, nullptr);
+
+    auto line = [](int frame, const char* phase, const json& at) {
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      R"({"frame":%d,"finger":0,"phase":"%s","x":%.1f,"y":%.1f})", frame, phase,
+                      std::round(at["x"].get<double>()), std::round(at["y"].get<double>()));
+        return std::string(text) + "\n";
+    };
+    std::string drag = Read("tap.jsonl");
+    drag += line(170, "began", offer["figure"]["screen"]);
+    const json& from = offer["figure"]["screen"];
+    const json& to = (*target)["screen"];
+    for (int i = 1; i <= 10; ++i) {
+        const double t = i / 10.0;
+        drag += line(
+            170 + i, "moved",
+            {{"x", from["x"].get<double>() + (to["x"].get<double>() - from["x"].get<double>()) * t},
+             {"y",
+              from["y"].get<double>() + (to["y"].get<double>() - from["y"].get<double>()) * t}});
+    }
+    drag += line(182, "ended", to);
+    dir.Write("drag.jsonl", drag);
+
+    for (const char* run : {"a", "b"})
+        ASSERT_EQ(Game(run, {"--frames", "240", "--replay", Path("drag.jsonl"), "--state-out",
+                             Path(std::string(run) + ".json")}),
+                  0)
+            << Read(std::string(run) + ".err");
+    EXPECT_EQ(Read("a.json"), Read("b.json"));
+    const json after = State("a.json");
+    int busy = 0;
+    for (const json& c : after["field"]["cells"])
+        if (c["busy"] == true) {
+            ++busy;
+            EXPECT_EQ(c["power"], offer["figure"]["power"]);
+        }
+    EXPECT_EQ(busy, static_cast<int>(offer["figure"]["blocks"].size())) << after.dump();
+    EXPECT_EQ(after["input_open"], true) << "the next figure is offered";
+    EXPECT_TRUE(after["figure"].is_object());
+    EXPECT_EQ(after["towers"].size(), 5u);
+}
+
 TEST_F(ReplaySession, AMalformedReplayLineStopsTheGameNamingTheLine) {
     const std::string good = R"({"frame":5,"finger":0,"phase":"began","x":10.0,"y":10.0})";
     struct Case {

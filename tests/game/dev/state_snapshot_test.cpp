@@ -32,7 +32,11 @@ TEST_F(StateSnapshotTest, BeforeTheGameSceneThereIsNoLevelWindowOrButton) {
                             {"balance", 0},
                             {"level", nullptr},
                             {"windows", json::array()},
-                            {"buttons", json::object()}}));
+                            {"buttons", json::object()},
+                            {"input_open", false},
+                            {"field", nullptr},
+                            {"figure", nullptr},
+                            {"towers", json::array()}}));
 }
 
 TEST_F(StateSnapshotTest, PartsAddTheirOwnSectionsAndAddingAgainReplaces) {

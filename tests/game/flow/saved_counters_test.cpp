@@ -144,6 +144,9 @@ TEST_F(SavedGame, ASaveFromALongerCataloguePlaysOnAShorterOne) {
     content.flow.catalogue.levels.resize(kLevels);
     content.config.sceneData._numberEnemiesOnLevel.resize(kLevels);
     content.config.sceneData._health.resize(kLevels);
+    // Past the last entry the catalogue starts again at 0; a random pick would depend on every
+    // other draw of the game (the opening figure is one).
+    content.flow.levelRandomizerAfterAllLevelsCompleted = false;
     Prefs::SetInt("Level", 8);
     Prefs::SetInt("LevelCustom", 8);
     Prefs::SetInt("CurrentLevelNumber", 7);
@@ -151,9 +154,9 @@ TEST_F(SavedGame, ASaveFromALongerCataloguePlaysOnAShorterOne) {
     Settle();
     EXPECT_EQ(level().gameObject().name(), content.flow.levels[2].name) << "the last entry";
     EXPECT_EQ(level().NumberPlayedLevels(), 1) << "8 is two whole cycles past 2";
-    EXPECT_EQ(
-        gameWindow().EnemyCounterUI().text(),
-        "LEFT: " + std::to_string(content.config.sceneData.NumberEnemiesOnLevel()[1].NumberEnemies()));
+    EXPECT_EQ(gameWindow().EnemyCounterUI().text(),
+              "LEFT: " + std::to_string(
+                             content.config.sceneData.NumberEnemiesOnLevel()[1].NumberEnemies()));
     EXPECT_EQ(Statistics::CurrentLevelIndex(), 2);
     EXPECT_EQ(Statistics::PlayerLevelCustom(), 2);
 
