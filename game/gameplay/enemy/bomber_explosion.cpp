@@ -1,5 +1,6 @@
 #include "game/gameplay/enemy/bomber_explosion.hpp"
 
+#include "engine/core/game_object.hpp"
 #include "game/gameplay/enemy/enemy_base.hpp"
 
 namespace Game::Scripts::Gameplay {

@@ -2,7 +2,7 @@
 
 #include "engine/tween/transform_tweens.hpp"
 #include "game/gameplay/enemy/enemy_base.hpp"
-#include "game/gameplay/tower/tower.hpp"
+#include "game/gameplay/tower/tower_view.hpp"
 
 namespace Game::Scripts::Gameplay {
 

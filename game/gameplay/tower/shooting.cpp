@@ -8,7 +8,7 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "game/config/saturating.hpp"
 #include "game/gameplay/enemy/enemy_base.hpp"
-#include "game/gameplay/tower/tower.hpp"
+#include "game/gameplay/tower/tower_view.hpp"
 #include "game/ui/my_vibration.hpp"
 
 namespace Game::Scripts::Gameplay {
