@@ -64,7 +64,8 @@ void Shooting::TowerShooting() {
 
 engine::Routine Shooting::ShootArrow() {
     // The list does not change while a volley walks it: the supply is paused meanwhile.
-    for (std::size_t next = 0;; ++next) {
+    std::size_t next = 0;
+    for (;; ++next) {
         ++_countArrow;
         if (_countArrow > Tower().TowerPower() || next >= _arrows.size())
             break;
@@ -74,6 +75,11 @@ engine::Routine Shooting::ShootArrow() {
         }
         Launch(*_arrows[next]);
         co_await _wait;
+    }
+    if (next == 0) {
+        // Nothing flew, so no landing will end the volley: the turn would wait for ever.
+        co_await engine::NextFrame{};
+        ReportVolleyEnd();
     }
     _routine = {};
 }
@@ -143,15 +149,19 @@ void Shooting::ArrowEndFly(Arrow& arrow) {
         if (!_targets.empty())
             if (EnemyBase* enemy = _currentTargetEnemy.Get())
                 enemy->SetTempHp(game::SaturatingSub(enemy->CurrentHp(), 1));
-        Tower().ArrowsEndFly();
-        if (_arrows.size() < TowerView::kMaxArrows)
-            Tower().StartSpawnArrows();
+        ReportVolleyEnd();
     }
     engine::tween::KillTweensOf(arrow.transform());
     if (EnemyBase* enemy = arrow.EnemyTarget())
         enemy->TakeDamage(arrow.Damage(), false);
     arrow.SetEnemyTarget(nullptr);
     StartCoroutine(TempMethod(arrow));
+}
+
+void Shooting::ReportVolleyEnd() {
+    Tower().ArrowsEndFly();
+    if (_arrows.size() < TowerView::kMaxArrows)
+        Tower().StartSpawnArrows();
 }
 
 engine::Routine Shooting::TempMethod(engine::Ref<Arrow> arrow) {

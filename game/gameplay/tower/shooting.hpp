@@ -54,6 +54,8 @@ class Shooting : public engine::Behaviour {
     engine::Routine ShootArrow();
     void Launch(Arrow& arrow);
     void ArrowEndFly(Arrow& arrow);
+    // The tower hears that the volley is down, and its paused supply goes on.
+    void ReportVolleyEnd();
     void RotateArrow(Arrow& arrow);
     engine::Routine TempMethod(engine::Ref<Arrow> arrow);
     TowerView& Tower() const { return *_towerTemp; }
