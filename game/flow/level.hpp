@@ -65,7 +65,6 @@ class Level : public engine::Behaviour {
     bool _isWinLevel = false;
     int _numberPlayedLevels = 0;
     int _countEnemiesOnLevel = 0;
-    int _countDeathEmemies = 0;
     float _defaultScaleValue = 1;
     LevelProgress _levelProgress;
     SceneData* _sceneData = nullptr;
