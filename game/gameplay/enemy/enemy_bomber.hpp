@@ -29,6 +29,8 @@ class EnemyBomber : public EnemyBase {
     void Start() override;
 
   private:
+    // The bomber dies through its own form, which knows whether a tower killed it.
+    using EnemyBase::Death;
     void Death(bool isTowerDamage);
     void ActivateAndPlayParticle(engine::ParticleEffect& particle);
     engine::Routine tempDeactiveEnemy();
