@@ -101,6 +101,9 @@ struct Quat {
                AngleAxis(zDeg, Vec3::Forward());
     }
     static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }
+    // The rotation that turns the local forward axis (z) along `forward`, with the local up axis
+    // as near `up` as it can be. Straight up or down, the local up leans towards world forward.
+    static Quat LookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
 
     constexpr Quat operator*(Quat o) const {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
@@ -138,6 +141,34 @@ inline Vec3 Quat::EulerAngles() const {
         ez = 0;
     }
     return {wrap(ex * kRad2Deg), wrap(ey * kRad2Deg), wrap(ez * kRad2Deg)};
+}
+
+inline Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
+    Vec3 f = forward.Normalized();
+    if (f.SqrLength() == 0)
+        return Identity();
+    Vec3 r = Cross(up, f);
+    if (r.SqrLength() < 1e-12f)
+        r = Cross(Vec3{0, 0, f.y > 0 ? -1.0f : 1.0f}, f);
+    r = r.Normalized();
+    Vec3 u = Cross(f, r);
+    // The rotation matrix with columns r, u, f, as a quaternion.
+    float trace = r.x + u.y + f.z;
+    Quat q;
+    if (trace > 0) {
+        float s = std::sqrt(trace + 1.0f) * 2;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q.Normalized();
 }
 
 inline float Dot(Quat a, Quat b) {

@@ -14,6 +14,7 @@ GameContent LoadGameContent(const std::string& root) {
     content.ui = UiContent::Load(layout.Root());
     content.board = BoardContent::Load(layout.Root()["field"],
                                        ContentFile(root, "figures.json").Root()["figures"]);
+    content.combat = CombatContent::Load(layout.Root()["combat"]);
     return content;
 }
 

@@ -5,6 +5,7 @@
 #include "game/flow/prefab_based_level_manager.hpp"
 #include "game/gameplay/cells/field.hpp"
 #include "game/gameplay/figures/figure_pool.hpp"
+#include "game/gameplay/tower/shooting.hpp"
 
 namespace game::dev {
 namespace {
@@ -19,15 +20,6 @@ const PrefabBasedLevelManager* BoardManager(engine::World& world) {
     return manager && manager->HasBoard() ? manager : nullptr;
 }
 
-// Where the main camera shows a world point, in screen pixels from the top-left corner.
-nlohmann::json ScreenPoint(engine::World& world, engine::Vec3 point) {
-    const engine::Camera* camera = engine::Camera::main(world);
-    if (!camera)
-        return nullptr;
-    engine::Vec3 s = camera->WorldToScreenPoint(point);
-    return {{"x", s.x}, {"y", static_cast<float>(world.screen().height()) - s.y}};
-}
-
 nlohmann::json CellState(engine::World& world, const CellView& cell) {
     return {{"x", cell.Coordinate().x},
             {"y", cell.Coordinate().y},
@@ -37,6 +29,14 @@ nlohmann::json CellState(engine::World& world, const CellView& cell) {
 }
 
 }  // namespace
+
+nlohmann::json ScreenPoint(engine::World& world, engine::Vec3 point) {
+    const engine::Camera* camera = engine::Camera::main(world);
+    if (!camera)
+        return nullptr;
+    engine::Vec3 s = camera->WorldToScreenPoint(point);
+    return {{"x", s.x}, {"y", static_cast<float>(world.screen().height()) - s.y}};
+}
 
 nlohmann::json InputOpen(engine::World& world) {
     const auto* controller = world.FindFirstObjectOfType<LevelManagerController>();
@@ -86,7 +86,9 @@ nlohmann::json TowersState(engine::World& world) {
         return towers;
     for (const auto& tower : manager->Towers())
         if (tower)
-            towers.push_back({{"power", tower->TowerPower()}});
+            towers.push_back({{"power", tower->TowerPower()},
+                              {"arrows", tower->Shooting().Arrows().size()},
+                              {"broken", tower->IsBroken()}});
     return towers;
 }
 

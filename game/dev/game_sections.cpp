@@ -12,6 +12,7 @@ void AddGameSections(StateSnapshot& snapshot, const GameContent& content) {
     snapshot.Add("field", FieldState);
     snapshot.Add("figure", OfferedFigure);
     snapshot.Add("towers", TowersState);
+    snapshot.Add("enemies", EnemiesState);
 }
 
 }  // namespace game::dev

@@ -14,7 +14,12 @@
 //   figure   {index, power, blocks: [[column, row], ...], screen: {x, y}}: the offered figure,
 //            its template index, power and block offsets, and a point on its anchor block where
 //            a touch picks it up; null when no figure is offered
-//   towers   [{power}]: each tower's power, in column order
+//   towers   [{power, arrows, broken}]: each tower's power, the arrows its supply has made so
+//            far and whether an enemy has broken it, in column order
+//   enemies  [{name, kind, hp, max_hp, lane, distance, screen: {x, y}}]: every living enemy on
+//            the road: its object's name, "simple" or "bomber", its health and health at
+//            placement, the column of the tower whose lane it stands in, its distance to that
+//            tower in world units and the screen centre of its model
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.hpp"
@@ -32,6 +37,11 @@ nlohmann::json InputOpen(engine::World& world);
 nlohmann::json FieldState(engine::World& world);
 nlohmann::json OfferedFigure(engine::World& world);
 nlohmann::json TowersState(engine::World& world);
+nlohmann::json EnemiesState(engine::World& world);
+
+// {x, y} where the main camera shows a world point, in screen pixels from the top-left corner;
+// null without a camera.
+nlohmann::json ScreenPoint(engine::World& world, engine::Vec3 point);
 
 // {x, y} of the centre of the object's graphic as the canvas shows it now, in screen pixels from
 // the top-left corner; null when it is not drawn (hidden, transparent or scaled to nothing).

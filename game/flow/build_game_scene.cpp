@@ -2,6 +2,7 @@
 #include "game/flow/game_scenes.hpp"
 #include "game/flow/stage_builder.hpp"
 #include "game/gameplay/board_builder.hpp"
+#include "game/gameplay/combat_builder.hpp"
 #include "game/ui/scene_ui_builder.hpp"
 
 namespace game {
@@ -11,13 +12,17 @@ namespace game {
 void BuildGameScene(engine::World& world, GameContent& content) {
     BuildStage(world, content.stage);
     SceneUI& sceneUI = BuildSceneUI(world, content.ui);
-    BoardObjects board = BuildBoard(world, content.board);
+    CombatObjects combat =
+        BuildCombat(world, content.combat,
+                    {.sceneData = content.config.sceneData, .field = content.board.field});
+    BoardObjects board = BuildBoard(world, content.board, combat.towers);
     // The fireworks burst in the progress bar's fill colour.
     BuildFlow(world, content.flow,
               {.sceneUI = sceneUI,
                .sceneData = content.config.sceneData,
                .fireworksColour = content.ui.colours.progressFill,
-               .board = board});
+               .board = board,
+               .enemyParent = combat.enemyParent});
 }
 
 }  // namespace game

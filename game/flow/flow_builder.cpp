@@ -25,6 +25,7 @@ engine::ParticleEffect& BuildFireworks(engine::World& world, engine::Color colou
 
 void BuildFlow(engine::World& world, const FlowContent& content, const FlowInputs& inputs) {
     auto& holder = world.CreateObject("Levels").AddComponent<PrefabBasedLevelHolder>();
+    holder._enemyParent = inputs.enemyParent;
 
     engine::GameObject& managerObject = world.CreateObject("LevelManager");
     managerObject.AddComponent<PrefabBasedLevelManager>().Link({

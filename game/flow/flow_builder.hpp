@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "game/flow/flow_content.hpp"
 #include "game/gameplay/board_builder.hpp"
+#include "game/gameplay/enemy_pool/enemy_parent.hpp"
 
 class SceneData;
 class SceneUI;
@@ -18,6 +19,8 @@ struct FlowInputs {
     SceneData& sceneData;
     engine::Color fireworksColour;
     const BoardObjects& board;
+    // The nodes the pooled enemies are kept under, reached through the level holder.
+    engine::Ref<Game::Scripts::Gameplay::EnemyParent> enemyParent{};  // optional
 };
 
 void BuildFlow(engine::World& world, const FlowContent& content, const FlowInputs& inputs);

@@ -1,6 +1,7 @@
 #pragma once
-// Builds the board's scene objects from its content: the towers at the ends of the columns, the
-// field, the figure supply, the tutorial, and the screen canvas for their power labels.
+// Builds the board's scene objects from its content: the field, whose full rows fly to `towers`
+// (one at the end of each column, built by the combat subsystem), the figure supply, the
+// tutorial, and the screen canvas for their labels.
 #include <vector>
 
 #include "engine/core/ref.hpp"
@@ -20,6 +21,7 @@ struct BoardObjects {
     std::vector<engine::Ref<Game::Scripts::Gameplay::TowerView>> towers;
 };
 
-BoardObjects BuildBoard(engine::World& world, const BoardContent& board);
+BoardObjects BuildBoard(engine::World& world, const BoardContent& board,
+                        std::vector<engine::Ref<Game::Scripts::Gameplay::TowerView>> towers);
 
 }  // namespace game

@@ -1,24 +1,174 @@
 #include "game/gameplay/tower/tower_view.hpp"
 
-#include <string>
+#include <cstdio>
 
-#include "engine/tween/tween.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/tween/transform_tweens.hpp"
+#include "game/config/saturating.hpp"
+#include "game/gameplay/enemy/enemy_bomber.hpp"
+#include "game/gameplay/number_text.hpp"
+#include "game/gameplay/tower/shooting.hpp"
 
 namespace Game::Scripts::Gameplay {
 namespace {
+
 constexpr float kPulseScale = 1.5f;
-constexpr float kPulseStep = 0.25f;
+constexpr float kPulseSeconds = 0.25f;
+
+// "difference = power - health", written without the heap.
+void LogFight(int difference, int power, int health) {
+    char line[48];
+    const int length = std::snprintf(line, sizeof line, "%d = %d - %d", difference, power, health);
+    engine::Log::Info({line, static_cast<std::size_t>(length)});
+}
+
 }  // namespace
 
+void TowerView::Link(const Links& links) {
+    _shooting = links.shooting;
+    _towerModel = links.towerModel;
+    _scaleModel = links.scaleModel;
+    _brokenTowerModel = links.brokenTowerModel;
+    _arrowPrefab = links.arrowPrefab;
+    _arrowParent = links.arrowParent;
+    _particles = links.particles;
+    _powerText = links.powerText;
+}
+
+Shooting& TowerView::Shooting() const {
+    return *_shooting;
+}
+
+void TowerView::Start() {
+    _wait = engine::WaitForSeconds(kArrowInterval);
+    StartSpawnArrows();
+}
+
+EnemyBase* TowerView::Enemy() const {
+    return _enemy.Get();
+}
+
+bool TowerView::IsBroken() const {
+    return _brokenTowerModel->gameObject().activeSelf();
+}
+
+void TowerView::StartSpawnArrows() {
+    _count = static_cast<int>(kMaxArrows) - static_cast<int>(_shooting->Arrows().size());
+    if (IsRunning(_createArrows))
+        return;
+    _createArrows = StartCoroutine(CreateArrows());
+}
+
+void TowerView::StopSpawnedArrows() {
+    if (IsRunning(_createArrows)) {
+        StopCoroutine(_createArrows);
+        _createArrows = {};
+    }
+}
+
+engine::Routine TowerView::CreateArrows() {
+    for (int i = 0; i < _count; ++i) {
+        engine::GameObject& go = world().Instantiate(_arrowPrefab, _arrowParent.Get());
+        _shooting->Arrows().emplace_back(go.GetComponent<Arrow>());
+        go.SetActive(false);
+        co_await _wait;
+    }
+    _createArrows = {};
+}
+
+void TowerView::ActiveText() {
+    _enemy.Reset();
+    _enemyLinks.Clear();
+    ShowNumber(*_powerText, towerPower);
+    _powerText->gameObject().SetActive(true);
+    _towerModel->gameObject().SetActive(true);
+    _brokenTowerModel->gameObject().SetActive(false);
+    for (const engine::Ref<engine::ParticleEffect>& particle : _particles)
+        particle->gameObject().SetActive(false);
+    if (_shooting->Arrows().size() >= kMaxArrows)
+        _shooting->TurnOffArrows();
+}
+
 void TowerView::AddedPower(int value) {
-    long long sum = static_cast<long long>(towerPower) + value;
-    towerPower = sum < kMaxPower ? static_cast<int>(sum) : kMaxPower;
-    _powerText->SetText(std::to_string(towerPower));
+    const int sum = game::SaturatingAdd(towerPower, value);
+    towerPower = sum < kMaxPower ? sum : kMaxPower;
+    ShowNumber(*_powerText, towerPower);
     engine::Ref<engine::Transform> model = _scaleModel;
-    engine::tween::Scale(*_scaleModel, kPulseScale, kPulseStep).OnComplete([model] {
+    engine::tween::Scale(*_scaleModel, kPulseScale, kPulseSeconds).OnComplete([model] {
         if (engine::Transform* t = model.Get())
-            engine::tween::Scale(*t, 1.0f, kPulseStep);
+            engine::tween::Scale(*t, 1.0f, kPulseSeconds);
     });
+}
+
+void TowerView::TowerShoot(bool isRowFull) {
+    StartCoroutine(Shoot(isRowFull));
+}
+
+engine::Routine TowerView::Shoot(bool isRowFull) {
+    co_await (isRowFull ? _rowShotWait : _shotWait);
+    _shooting->TowerShooting();
+}
+
+void TowerView::ArrowsEndFly() {
+    OnAllArrowsEndFlying.Raise();
+}
+
+void TowerView::Attack() {
+    StartCoroutine(Fight());
+}
+
+engine::Routine TowerView::Fight() {
+    if (EnemyBase* enemy = _enemy.Get()) {
+        enemy->EnemyAnimator().SetApplyRootMotion(true);
+        enemy->EnemyAnimator().SetTrigger("Attack");
+    }
+    co_await _fightWait;
+    // The enemy may have died meanwhile: then there is nobody to fight.
+    EnemyBase* enemy = _enemy.Get();
+    if (!enemy) {
+        ShowNumber(*_powerText, towerPower);
+        co_return;
+    }
+    enemy->EnemyAnimator().SetApplyRootMotion(false);
+    const int difference = game::SaturatingSub(towerPower, enemy->CurrentHp());
+    LogFight(difference, towerPower, enemy->CurrentHp());
+    ShowNumber(*_powerText, difference);
+    if (difference >= 1) {
+        enemy->TakeDamage(towerPower, true);
+        towerPower = difference;
+    } else {
+        Break(*enemy);
+    }
+}
+
+void TowerView::Break(EnemyBase& enemy) {
+    _powerText->gameObject().SetActive(false);
+    _towerModel->gameObject().SetActive(false);
+    for (const engine::Ref<engine::ParticleEffect>& particle : _particles) {
+        particle->gameObject().SetActive(true);
+        if (!particle->isPlaying())
+            particle->Play();
+    }
+    if (dynamic_cast<EnemyBomber*>(&enemy))
+        enemy.TakeDamage(game::SaturatingAdd(enemy.CurrentHp(), 1), true);
+    _brokenTowerModel->gameObject().SetActive(true);
+    OnLoseLevel.Raise();
+}
+
+void TowerView::RemoveEnemy(EnemyBase& enemyBase) {
+    _enemy.Reset();
+    // Only for this life of the enemy: a pooled enemy dies again in later levels, far from here.
+    enemyBase.OnDeath.Remove<&TowerView::RemoveEnemy>(this);
+}
+
+void TowerView::OnTriggerEnter(engine::Collider& other) {
+    auto* enemy = other.GetComponent<EnemyBase>();
+    if (!enemy)
+        return;
+    _enemy = enemy;
+    _enemyLinks.Add(enemy->OnDeath.Add<&TowerView::RemoveEnemy>(this));
 }
 
 }  // namespace Game::Scripts::Gameplay

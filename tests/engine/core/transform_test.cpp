@@ -71,3 +71,14 @@ TEST(Transform, EulerRoundTrip) {
         ExpectNear(Quat::Euler(e).EulerAngles(), e);
     }
 }
+
+TEST(Math, LookRotationTurnsForwardAlongTheDirectionWithUpKeptUp) {
+    for (engine::Vec3 direction :
+         {engine::Vec3{0, 0, 1}, engine::Vec3{0, 0, -1}, engine::Vec3{1, 2, 3},
+          engine::Vec3{-4, -1, 0.5f}, engine::Vec3{0, 5, 0}, engine::Vec3{0, -1, 0}}) {
+        Quat q = Quat::LookRotation(direction);
+        ExpectNear(q * engine::Vec3::Forward(), direction.Normalized());
+        // The turned right axis stays level, so the arrow does not roll.
+        EXPECT_NEAR((q * engine::Vec3::Right()).y, 0, 1e-5f);
+    }
+}

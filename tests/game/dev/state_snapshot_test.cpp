@@ -36,7 +36,8 @@ TEST_F(StateSnapshotTest, BeforeTheGameSceneThereIsNoLevelWindowOrButton) {
                             {"input_open", false},
                             {"field", nullptr},
                             {"figure", nullptr},
-                            {"towers", json::array()}}));
+                            {"towers", json::array()},
+                            {"enemies", json::array()}}));
 }
 
 TEST_F(StateSnapshotTest, PartsAddTheirOwnSectionsAndAddingAgainReplaces) {
