@@ -11,22 +11,17 @@ printf '%s' '{"ints": {"Balance": 77}, "floats": {}, "strings": {"0EverPlayed": 
 "$game" --headless --frames 100000000 --content "$content" --data-dir "$data" 2> "$scratch/first.err" &
 first=$!
 trap 'kill $first 2>/dev/null' EXIT
-# Wait (at most ten seconds) until the first copy holds the folder.
-tries=0
-while flock -n "$data/instance.lock" true; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || { echo "the first copy never took the folder"; cat "$scratch/first.err"; exit 1; }
-    kill -0 "$first" 2>/dev/null || { echo "the first copy ended early"; cat "$scratch/first.err"; exit 1; }
-    sleep 0.05
-done
-# Wait (at most ten seconds) until the first copy has booted and reported its level start: its
-# own start-up writes are done then, and the second copy must change nothing.
+# Wait (at most ten seconds) until the first copy has booted and reported its level start: it
+# holds the folder then (it locks before reading anything), its own start-up writes are done,
+# and the second copy must change nothing. Probing the lock here would race with its start.
 tries=0
 until grep -q LevelStart "$data/analytics.jsonl" 2>/dev/null; do
     tries=$((tries + 1))
     [ "$tries" -lt 200 ] || { echo "the first copy never started its level"; cat "$scratch/first.err"; exit 1; }
+    kill -0 "$first" 2>/dev/null || { echo "the first copy ended early"; cat "$scratch/first.err"; exit 1; }
     sleep 0.05
 done
+flock -n "$data/instance.lock" true && { echo "the first copy does not hold the folder"; exit 1; }
 cp "$data/prefs.json" "$scratch/held.json"
 ls "$data" > "$scratch/held.list"
 
