@@ -6,6 +6,7 @@
 #include "game/config/config_content.hpp"
 #include "game/flow/flow_content.hpp"
 #include "game/flow/stage_content.hpp"
+#include "game/publishing/publishing_content.hpp"
 #include "game/ui/ui_content.hpp"
 
 namespace game {
@@ -16,6 +17,7 @@ struct GameContent {
     ConfigContent config;
     StageContent stage;
     UiContent ui;
+    PublishingContent publishing;
 };
 
 // Loads and checks every file; throws ContentError naming the file, field and expectation.

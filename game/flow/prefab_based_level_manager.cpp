@@ -33,8 +33,8 @@ void PrefabBasedLevelManager::Start() {
     _gameInitialization =
         std::make_unique<GameInitialization>(*_sceneData, *_levelParent, *_sceneUI);
     _randomLevelNumber.Init(LevelCount());
-    Nimbrel::Scripts::MyAnalyticsManager::SetTotalUniqueLevels(LevelCount());
-    Nimbrel::Scripts::MyAnalyticsManager::SetLevelRandomizer(
+    Nimbrel::Scripts::MyAnalyticsManager::SetUniqueLevelsCount(LevelCount());
+    Nimbrel::Scripts::MyAnalyticsManager::SetLevelsRandomizer(
         _levelRandomizerAfterAllLevelsCompleted);
 }
 
