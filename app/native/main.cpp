@@ -9,6 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/services/haptics_system.hpp"
 #include "engine/services/json_lines_analytics_sink.hpp"
+#include "engine/services/url_opener.hpp"
 #include "engine/storage/data_dir.hpp"
 #include "engine/storage/data_dir_lock.hpp"
 #include "engine/storage/prefs.hpp"
@@ -17,6 +18,7 @@
 #include "game/content/game_content.hpp"
 #include "game/flow/game_scenes.hpp"
 #include "game/publishing/analytics_service.hpp"
+#include "game/publishing/page_opener.hpp"
 
 namespace {
 
@@ -76,6 +78,10 @@ int main(int argc, char** argv) {
     {
         engine::World world;
         world.Use<Nimbrel::Scripts::AnalyticsService>().SetSink(&analytics);
+        // Only a player at a window can follow a page; headless runs and screenshots open none.
+        engine::UrlOpener browser;
+        if (windowed)
+            world.Use<Nimbrel::Scripts::PageOpener>().SetOpener(&browser);
         engine::ScopedPrefsBinding binding(world, store);
         // Seeded runs repeat exactly; headless runs are seeded by default for that reason.
         if (options.seed) {
