@@ -7,6 +7,7 @@
 #include "game/flow/flow_content.hpp"
 #include "game/flow/stage_content.hpp"
 #include "game/publishing/publishing_content.hpp"
+#include "game/ui/resources_view/resources_content.hpp"
 #include "game/ui/ui_content.hpp"
 
 namespace game {
@@ -18,6 +19,7 @@ struct GameContent {
     StageContent stage;
     UiContent ui;
     PublishingContent publishing;
+    ResourcesContent resources;
 };
 
 // Loads and checks every file; throws ContentError naming the file, field and expectation.

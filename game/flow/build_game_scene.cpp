@@ -2,6 +2,7 @@
 #include "game/flow/game_scenes.hpp"
 #include "game/flow/stage_builder.hpp"
 #include "game/publishing/publishing_builder.hpp"
+#include "game/ui/resources_view/resources_builder.hpp"
 #include "game/ui/scene_ui_builder.hpp"
 
 namespace game {
@@ -11,6 +12,7 @@ namespace game {
 void BuildGameScene(engine::World& world, GameContent& content) {
     BuildStage(world, content.stage);
     SceneUI& sceneUI = BuildSceneUI(world, content.ui);
+    BuildResourceView(world, content.resources, content.ui.colours);
     BuildPublishing(world, content.publishing, content.ui.colours);
     // The fireworks burst in the progress bar's fill colour.
     BuildFlow(world, content.flow,

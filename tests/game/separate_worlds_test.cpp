@@ -88,24 +88,24 @@ TEST_F(TwoWorlds, AnalyticsAndAdsCountPerWorld) {
 }
 
 TEST_F(TwoWorlds, ResourceHandlerSavesOnlyTheCurrentWorldsCounters) {
-    IntDataValueSavable coins("Coins"), gems("Gems");
+    using Enums::ResourceType;
+    using UI::ResourcesView::ResourceHandler;
     Enter(a);
-    UI::ResourceHandler::Register(coins);
+    ResourceHandler::AddResource(ResourceType::Money, 5, false);
     Enter(b);
-    UI::ResourceHandler::Register(gems);
-    UI::ResourceHandler::SaveData();
-    EXPECT_TRUE(gems.HasSaving());
-    EXPECT_FALSE(coins.HasSaving()) << "registered in the other world";
+    ResourceHandler::AddResource(ResourceType::Resource2, 9, false);
+    ResourceHandler::SaveData();
+    EXPECT_TRUE(engine::Prefs::HasKey("DataValue Resource2"));
+    EXPECT_FALSE(engine::Prefs::HasKey("DataValue Money")) << "added in the other world";
 
     Enter(a);
-    UI::ResourceHandler::SaveData();
-    EXPECT_TRUE(coins.HasSaving());
-    UI::ResourceHandler::Unregister(coins);
-    coins.SetValue(7);
-    UI::ResourceHandler::SaveData();
-    EXPECT_EQ(engine::Prefs::GetInt("DataValue Coins", -1), 0) << "no longer registered";
+    ResourceHandler::SaveData();
+    EXPECT_TRUE(engine::Prefs::HasKey("DataValue Money"));
+    ResourceHandler::AddResource(ResourceType::Money, 7, false);
+    EXPECT_EQ(engine::Prefs::GetInt("DataValue Money", -1), 5) << "not saved until asked";
+    EXPECT_EQ(ResourceHandler::GetResourceCount(ResourceType::Money), 12);
     Enter(b);
-    UI::ResourceHandler::Unregister(gems);
+    EXPECT_EQ(ResourceHandler::GetResourceCount(ResourceType::Money), 0);
 }
 
 TEST_F(TwoWorlds, EachWorldKeepsItsOwnLevelManagerKind) {
