@@ -19,6 +19,7 @@
 #include "game/flow/game_scenes.hpp"
 #include "game/publishing/analytics_service.hpp"
 #include "game/publishing/page_opener.hpp"
+#include "game/ui/resources_view/dev_reward.hpp"
 
 namespace {
 
@@ -91,15 +92,18 @@ int main(int argc, char** argv) {
         }
         engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion);
         game::StartGame(world, content);
+        UI::ResourcesView::DevReward reward(static_cast<int>(options.reward));
         if (options.headless) {
             long frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
-            for (long f = 0; f < frames && !world.application().QuitRequested(); ++f)
+            for (long f = 0; f < frames && !world.application().QuitRequested(); ++f) {
                 world.Tick(1.0 / 60.0);
+                reward.AfterFrame(world);
+            }
         } else {
             bb::sdl::WindowOptions window;
             window.frames = options.frames;
             window.screenshotPath = options.screenshot;
-            status = bb::sdl::RunWindow(world, window);
+            status = bb::sdl::RunWindow(world, window, [&] { reward.AfterFrame(world); });
         }
     }
     // Orderly shutdown: what is still unsaved is written whatever happened to the window (a

@@ -13,6 +13,7 @@ struct Options {
     std::optional<std::string> contentDir;
     std::optional<std::string> screenshot;
     std::optional<std::uint64_t> seed;
+    long reward = 0;  // developer: money that flies into the wallet once the game is up
 };
 
 // Fills `out`; on a bad command line returns false with a message in `error`.
@@ -20,6 +21,6 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
 
 inline constexpr const char* kUsage =
     "usage: block-bastion [--headless] [--frames N] [--data-dir DIR] [--content DIR]\n"
-    "                     [--screenshot out.png] [--seed N]";
+    "                     [--screenshot out.png] [--seed N] [--reward N]";
 
 }  // namespace app
