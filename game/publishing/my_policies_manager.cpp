@@ -1,12 +1,10 @@
 #include "game/publishing/my_policies_manager.hpp"
 
-#include <cstdlib>
-
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/publishing/my_build_settings.hpp"
 #include "game/publishing/my_policies_handler.hpp"
 #include "game/publishing/my_policies_pop_up.hpp"
+#include "game/ui/instantiate_with.hpp"
 
 namespace Nimbrel::Scripts {
 
@@ -23,13 +21,8 @@ void MyPoliciesManager::Start() {
         Accept();
         return;
     }
-    engine::GameObject& go = world().Instantiate(_links.policiesPopUpPrefab, &transform());
-    MyPoliciesPopUp* popUp = go.GetComponent<MyPoliciesPopUp>();
-    if (!popUp) {
-        // The builder's template always carries one.
-        engine::Log::Error("The consent popup template has no MyPoliciesPopUp");
-        std::abort();
-    }
+    MyPoliciesPopUp* popUp =
+        &InstantiateWith<MyPoliciesPopUp>(world(), _links.policiesPopUpPrefab, &transform());
     _currentPopUp = *popUp;
     engine::Ref<MyPoliciesManager> self = *this;
     popUp->Init(_links.privacyPolicyURL, _links.termsOfServictyURL, [self] {

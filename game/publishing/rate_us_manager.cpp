@@ -1,8 +1,5 @@
 #include "game/publishing/rate_us_manager.hpp"
 
-#include <cstdlib>
-
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/config/saturating.hpp"
@@ -10,6 +7,7 @@
 #include "game/publishing/page_opener.hpp"
 #include "game/publishing/rate_us_handler.hpp"
 #include "game/publishing/rate_us_pop_up.hpp"
+#include "game/ui/instantiate_with.hpp"
 
 namespace Nimbrel::Scripts {
 
@@ -38,13 +36,8 @@ void RateUsManager::Display() {
     // One popup at a time: one still open when the prompt is due again stays the only one.
     if (RateUsHandler::NeverShowPopup() || _currentPopUp)
         return;
-    engine::GameObject& go = world().Instantiate(_links.rateUsPopUpPrefab, &transform());
-    RateUsPopUp* popUp = go.GetComponent<RateUsPopUp>();
-    if (!popUp) {
-        // The builder's template always carries one.
-        engine::Log::Error("The rating popup template has no RateUsPopUp");
-        std::abort();
-    }
+    RateUsPopUp* popUp =
+        &InstantiateWith<RateUsPopUp>(world(), _links.rateUsPopUpPrefab, &transform());
     _currentPopUp = *popUp;
     popUp->Content().SetLocalScale(0.0f);
     engine::tween::Scale(popUp->Content(), 1.0f, kPopDuration);

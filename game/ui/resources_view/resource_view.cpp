@@ -1,13 +1,13 @@
 #include "game/ui/resources_view/resource_view.hpp"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/routines/waits.hpp"
 #include "engine/ui/rect_layout.hpp"
+#include "game/ui/instantiate_with.hpp"
 #include "game/ui/my_vibration.hpp"
 #include "game/ui/resources_view/resource_counters.hpp"
 #include "game/ui/resources_view/resource_handler.hpp"
@@ -59,14 +59,9 @@ ResourceViewElement* ResourceView::GetElement(Enums::ResourceType type) {
                              std::string(Enums::ResourceTypeName(type)) + "; it is not shown");
         return nullptr;
     }
-    engine::GameObject& go = world().Instantiate(_links.resourceViewElementPrefab,
-                                                 _links.resourceViewElementParent.Get());
-    auto* element = go.GetComponent<ResourceViewElement>();
-    if (!element) {
-        // The builder's template always carries one.
-        engine::Log::Error("The wallet's counter template has no ResourceViewElement");
-        std::abort();
-    }
+    auto* element = &InstantiateWith<ResourceViewElement>(world(), _links.resourceViewElementPrefab,
+                                                          _links.resourceViewElementParent.Get());
+    engine::GameObject& go = element->gameObject();
     element->Init(data, _links.autoHide);
     go.SetName(std::string(Enums::ResourceTypeName(type)) + " View Element");
     _resourceViewElements.emplace_back(*element);
@@ -172,16 +167,11 @@ void ResourceView::FlyIcon(engine::Image& icon, ResourceViewElement& element, in
 }
 
 engine::Image& ResourceView::SpawnResource() {
-    engine::GameObject& go =
-        world().Instantiate(_links.resourceViewPrefab, _links.resourceParent.Get());
-    go.SetActive(false);
-    go.transform().SetLocalPosition({0, 0, 0});
-    auto* icon = go.GetComponent<engine::Image>();
-    if (!icon) {
-        engine::Log::Error("The wallet's icon template has no Image");
-        std::abort();
-    }
-    return *icon;
+    auto& icon = InstantiateWith<engine::Image>(world(), _links.resourceViewPrefab,
+                                                _links.resourceParent.Get());
+    icon.gameObject().SetActive(false);
+    icon.transform().SetLocalPosition({0, 0, 0});
+    return icon;
 }
 
 engine::Image& ResourceView::GetFlyResource(const ResourceData& resourceData) {
