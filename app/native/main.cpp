@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/native/dev_session.hpp"
 #include "app/native/options.hpp"
 #include "app/sdl/sdl_window.hpp"
 #include "engine/core/world.hpp"
@@ -53,6 +54,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    app::DevSession dev;  // outlives the world, which it listens to
+    if (!dev.Open(options, error)) {
+        std::fprintf(stderr, "block-bastion: %s\n", error.c_str());
+        return 2;
+    }
+
     std::filesystem::path dataDir = engine::ResolveDataDir(
         options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
     // A second copy on the same folder stops before reading or writing anything there.
@@ -90,8 +97,11 @@ int main(int argc, char** argv) {
         } else if (windowed) {
             world.random().Seed(static_cast<std::uint64_t>(::getpid()) * 2654435761u);
         }
+        if (options.headless && options.screen)
+            world.screen().SetSize(options.screen->width, options.screen->height);
         engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion);
         game::StartGame(world, content);
+        dev.Attach(world, content);
         UI::ResourcesView::DevReward reward(static_cast<int>(options.reward));
         if (options.headless) {
             long frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
@@ -103,7 +113,15 @@ int main(int argc, char** argv) {
             bb::sdl::WindowOptions window;
             window.frames = options.frames;
             window.screenshotPath = options.screenshot;
+            if (options.screen) {
+                window.width = options.screen->width;
+                window.height = options.screen->height;
+            }
             status = bb::sdl::RunWindow(world, window, [&] { reward.AfterFrame(world); });
+        }
+        if (!dev.Finish(world, error)) {
+            std::fprintf(stderr, "block-bastion: %s\n", error.c_str());
+            status = status ? status : 1;
         }
     }
     // Orderly shutdown: what is still unsaved is written whatever happened to the window (a

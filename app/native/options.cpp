@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace app {
 namespace {
@@ -14,6 +15,36 @@ bool ParseWhole(const char* text, long long min, long long& value) {
         return false;
     value = v;
     return true;
+}
+
+// "WxH", both sides whole numbers from 1 to kMaxScreenSide.
+bool ParseScreen(std::string_view text, ScreenSize& out) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        return false;
+    const std::string width(text.substr(0, x)), height(text.substr(x + 1));
+    long long w = 0, h = 0;
+    // strtoll would take a sign or spaces; a size is digits only.
+    auto digits = [](const std::string& s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digits(width) || !digits(height) || !ParseWhole(width.c_str(), 1, w) ||
+        !ParseWhole(height.c_str(), 1, h) || w > kMaxScreenSide || h > kMaxScreenSide)
+        return false;
+    out = {static_cast<int>(w), static_cast<int>(h)};
+    return true;
+}
+// The option's place for a file or folder name, or nullptr when it takes none.
+std::optional<std::string>* PathOption(Options& out, std::string_view arg) {
+    using Path = std::optional<std::string> Options::*;
+    static constexpr std::pair<std::string_view, Path> kPaths[] = {
+        {"--data-dir", &Options::dataDir},      {"--content", &Options::contentDir},
+        {"--screenshot", &Options::screenshot}, {"--record", &Options::record},
+        {"--replay", &Options::replay},         {"--state-out", &Options::stateOut}};
+    for (const auto& [name, member] : kPaths)
+        if (arg == name)
+            return &(out.*member);
+    return nullptr;
 }
 }  // namespace
 
@@ -49,16 +80,22 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
             } else {
                 out.seed = static_cast<std::uint64_t>(n);
             }
-        } else if (arg == "--data-dir" || arg == "--content" || arg == "--screenshot") {
+        } else if (arg == "--screen") {
             const char* v = value(argv[i]);
             if (!v)
                 return false;
-            if (arg == "--data-dir")
-                out.dataDir = v;
-            if (arg == "--content")
-                out.contentDir = v;
-            if (arg == "--screenshot")
-                out.screenshot = v;
+            ScreenSize size;
+            if (!ParseScreen(v, size)) {
+                error = "--screen expects WxH, each from 1 to " + std::to_string(kMaxScreenSide) +
+                        ", got '" + v + "'";
+                return false;
+            }
+            out.screen = size;
+        } else if (auto* path = PathOption(out, arg)) {
+            const char* v = value(argv[i]);
+            if (!v)
+                return false;
+            *path = v;
         } else {
             error = "unknown option: " + std::string(arg);
             return false;

@@ -6,6 +6,13 @@
 
 namespace app {
 
+inline constexpr int kMaxScreenSide = 16384;
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct Options {
     bool headless = false;
     long frames = -1;  // -1: until the window closes (headless: 600)
@@ -13,6 +20,10 @@ struct Options {
     std::optional<std::string> contentDir;
     std::optional<std::string> screenshot;
     std::optional<std::uint64_t> seed;
+    std::optional<ScreenSize> screen;     // headless: the screen; otherwise the window's size
+    std::optional<std::string> record;    // input delivered to the engine, one JSON line each
+    std::optional<std::string> replay;    // input lines fed to the engine on their frames
+    std::optional<std::string> stateOut;  // the game as the player sees it, at the end
     long reward = 0;  // developer: money that flies into the wallet once the game is up
 };
 
@@ -21,6 +32,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
 
 inline constexpr const char* kUsage =
     "usage: block-bastion [--headless] [--frames N] [--data-dir DIR] [--content DIR]\n"
-    "                     [--screenshot out.png] [--seed N] [--reward N]";
+    "                     [--screenshot out.png] [--seed N] [--screen WxH]\n"
+    "                     [--record FILE] [--replay FILE] [--state-out FILE] [--reward N]";
 
 }  // namespace app

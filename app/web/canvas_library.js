@@ -1,6 +1,7 @@
 // The page side of the web front end, linked in with --js-library: draws the frames the wasm
 // side encodes (app/web/frame_encoder.hpp), watches page visibility, vibrates, and keeps
-// window.__bb up to date so tests and people can see what the game is doing.
+// window.__bb up to date (with window.__bb.snapshot() for the game's own state) so tests and
+// people can see what the game is doing.
 
 mergeInto(LibraryManager.library, {
   $BBPage: {
@@ -160,6 +161,17 @@ mergeInto(LibraryManager.library, {
       x: x,
       y: y,
     };
+  },
+
+  bb_expose_snapshot__deps: ['$BBPage'],
+  bb_expose_snapshot: function(take) {
+    // Not enumerable: copies of the status (structuredClone, JSON) stay plain data.
+    Object.defineProperty(BBPage.status(), 'snapshot', {
+      configurable: true,
+      value: function() {
+        return JSON.parse(UTF8ToString({{{ makeDynCall('i', 'take') }}}()));
+      },
+    });
   },
 
   bb_vibrate__deps: ['$BBPage'],

@@ -1,8 +1,10 @@
-// The game in a web page: the world, the player's saved store, haptics and the browser front
-// end, set up once; then the browser runs the frames. Everything here lives for the page's life.
+// The game in a web page: the world, the player's saved store, haptics, the state snapshot the
+// page can ask for and the browser front end, set up once; then the browser runs the frames.
+// Everything here lives for the page's life.
 #include <optional>
 #include <string>
 
+#include "app/web/page_bindings.hpp"
 #include "app/web/web_front_end.hpp"
 #include "app/web/web_haptics.hpp"
 #include "engine/core/log.hpp"
@@ -14,6 +16,8 @@
 #include "game/app_info.hpp"
 #include "game/content/content_error.hpp"
 #include "game/content/game_content.hpp"
+#include "game/dev/game_sections.hpp"
+#include "game/dev/state_snapshot.hpp"
 #include "game/flow/game_scenes.hpp"
 
 int main() {
@@ -33,6 +37,13 @@ int main() {
     world.Use<engine::HapticsSystem>().SetBackend(&haptics);
     engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion + " (web)");
     game::StartGame(world, content);
+    // Taken only when the page asks, so frames pay nothing for it.
+    game::dev::AddGameSections(world.Use<game::dev::StateSnapshot>(), content);
+    bb_expose_snapshot([]() -> const char* {
+        static std::string text;
+        text = world.Use<game::dev::StateSnapshot>().Take().dump();
+        return text.c_str();
+    });
 
     static bb::web::WebFrontEnd frontEnd(world, world.Use<engine::RenderSystem>().list());
     frontEnd.Run();

@@ -21,6 +21,10 @@ void bb_report_state(int paused, int saveCount);
 // Publishes one pointer event as the engine received it (screen space).
 void bb_report_pointer(int kind, int action, int fingerId, float x, float y);
 
+// Makes window.__bb.snapshot() return the game as the player sees it now: the JSON text that
+// take() returns (valid until its next call), parsed. For tests and diagnostics.
+void bb_expose_snapshot(const char* (*take)());
+
 // navigator.vibrate with on/off durations in milliseconds; nothing where unsupported.
 void bb_vibrate(const std::uint16_t* durations, std::size_t count);
 }

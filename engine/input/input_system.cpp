@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/world.hpp"
+
 namespace engine {
 namespace {
 // Room for a busy frame of reports so the queues do not grow during play.
 constexpr std::size_t kReservedReports = 64;
 constexpr std::size_t kReservedTouches = 10;
+
+void MoveTouch(Touch& t, Vec2 to, TouchPhase phase) {
+    t.deltaPosition = t.deltaPosition + (to - t.position);
+    t.position = to;
+    t.phase = phase;
+}
 
 // A touch that already used its one phase change of this frame.
 bool Settled(const Touch& t) {
@@ -21,28 +29,34 @@ InputSystem::InputSystem(World& world) : WorldSystem(world) {
     touches_.reserve(kReservedTouches);
 }
 
+void InputSystem::FromFrontEnd(const InputReport& report) {
+    // A replay owns the input: a stray mouse move in its window must not change the game.
+    if (!source_)
+        queue_.push_back(report);
+}
+
 void InputSystem::PointerDown(int fingerId, Vec2 position) {
-    queue_.push_back({Kind::Down, fingerId, position, Key::Count});
+    FromFrontEnd({InputKind::PointerDown, fingerId, position});
 }
 
 void InputSystem::PointerMove(int fingerId, Vec2 position) {
-    queue_.push_back({Kind::Move, fingerId, position, Key::Count});
+    FromFrontEnd({InputKind::PointerMove, fingerId, position});
 }
 
 void InputSystem::PointerUp(int fingerId, Vec2 position) {
-    queue_.push_back({Kind::Up, fingerId, position, Key::Count});
+    FromFrontEnd({InputKind::PointerUp, fingerId, position});
 }
 
 void InputSystem::PointerCancel(int fingerId) {
-    queue_.push_back({Kind::Cancel, fingerId, {}, Key::Count});
+    FromFrontEnd({InputKind::PointerCancel, fingerId, {}});
 }
 
 void InputSystem::KeyDown(Key key) {
-    queue_.push_back({Kind::KeyDown, 0, {}, key});
+    FromFrontEnd({InputKind::KeyDown, 0, {}, key});
 }
 
 void InputSystem::KeyUp(Key key) {
-    queue_.push_back({Kind::KeyUp, 0, {}, key});
+    FromFrontEnd({InputKind::KeyUp, 0, {}, key});
 }
 
 const Touch* InputSystem::FindTouch(int fingerId) const {
@@ -67,12 +81,17 @@ void InputSystem::OnInput() {
     waitingKeys_.reset();
     waitingFingers_.clear();
 
+    const std::int64_t frame = world().time().frameCount();
+    if (source_)
+        source_->Feed(frame, *this);
     waiting_.clear();
-    for (const Report& r : queue_) {
-        bool applied =
-            (r.kind == Kind::KeyDown || r.kind == Kind::KeyUp) ? ApplyKey(r) : ApplyPointer(r);
-        if (!applied)
-            waiting_.push_back(r);
+    for (const InputReport& queued : queue_) {
+        InputReport r = queued;
+        Outcome outcome = r.IsKey() ? ApplyKey(r) : ApplyPointer(r);
+        if (outcome == Outcome::Waits)
+            waiting_.push_back(queued);
+        else if (outcome == Outcome::Applied && observer_)
+            observer_->OnInputDelivered(frame, r);
     }
     queue_.swap(waiting_);
 
@@ -83,66 +102,64 @@ void InputSystem::OnInput() {
     UpdatePrimary();
 }
 
-bool InputSystem::ApplyPointer(const Report& r) {
+InputSystem::Outcome InputSystem::ApplyPointer(InputReport& r) {
     // Once one report of a finger waits, the later ones wait behind it to keep their order.
     if (std::find(waitingFingers_.begin(), waitingFingers_.end(), r.fingerId) !=
         waitingFingers_.end())
-        return false;
+        return Outcome::Waits;
     Touch* t = FindLive(r.fingerId);
     if (t && Settled(*t)) {
         waitingFingers_.push_back(r.fingerId);
-        return false;
+        return Outcome::Waits;
     }
     switch (r.kind) {
-        case Kind::Down:
+        case InputKind::PointerDown:
             if (!t) {
                 touches_.push_back({r.fingerId, r.position, {}, TouchPhase::Began});
-                return true;
+                return Outcome::Applied;
             }
             [[fallthrough]];  // a second press of a finger that is down is just where it is now
-        case Kind::Move:
+        case InputKind::PointerMove:
             if (!t) {
                 hoverPosition_ = r.position;
-                return true;
+                return Outcome::Applied;
             }
-            t->deltaPosition = t->deltaPosition + (r.position - t->position);
-            t->position = r.position;
-            t->phase = TouchPhase::Moved;
-            return true;
-        case Kind::Up:
-            if (t) {
-                t->deltaPosition = t->deltaPosition + (r.position - t->position);
-                t->position = r.position;
-                t->phase = TouchPhase::Ended;
-            }
-            return true;
-        case Kind::Cancel:
-            if (t)
-                t->phase = TouchPhase::Canceled;
-            return true;
-        case Kind::KeyDown:
-        case Kind::KeyUp:
+            MoveTouch(*t, r.position, TouchPhase::Moved);
+            return Outcome::Applied;
+        case InputKind::PointerUp:
+            if (!t)
+                return Outcome::Ignored;
+            MoveTouch(*t, r.position, TouchPhase::Ended);
+            return Outcome::Applied;
+        case InputKind::PointerCancel:
+            if (!t)
+                return Outcome::Ignored;
+            t->phase = TouchPhase::Canceled;
+            r.position = t->position;
+            return Outcome::Applied;
+        case InputKind::KeyDown:
+        case InputKind::KeyUp:
             break;
     }
-    return true;
+    return Outcome::Ignored;
 }
 
-bool InputSystem::ApplyKey(const Report& r) {
+InputSystem::Outcome InputSystem::ApplyKey(const InputReport& r) {
     std::size_t k = Index(r.key);
     if (k >= kKeyCount)
-        return true;  // not a key the engine knows
+        return Outcome::Ignored;  // not a key the engine knows
     if (waitingKeys_[k])
-        return false;
-    bool down = r.kind == Kind::KeyDown;
+        return Outcome::Waits;
+    bool down = r.kind == InputKind::KeyDown;
     if (held_[k] == down)
-        return true;  // a repeat, or a release of a key that is not held
+        return Outcome::Ignored;  // a repeat, or a release of a key that is not held
     if (wentDown_[k] || wentUp_[k]) {
         waitingKeys_[k] = true;
-        return false;
+        return Outcome::Waits;
     }
     held_[k] = down;
     (down ? wentDown_ : wentUp_)[k] = true;
-    return true;
+    return Outcome::Applied;
 }
 
 void InputSystem::UpdatePrimary() {

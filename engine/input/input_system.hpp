@@ -10,12 +10,17 @@
 // later reports wait for the next frame: a quick tap is Began in one frame and Ended in the next,
 // never lost. Keys work the same way: a key pressed and released between two frames is down in
 // one frame and up in the next.
+//
+// For recording and replaying a session, an observer is told of every report as it takes effect
+// (with the frame that applies it), and a source can stand in for the front end: while one is
+// set, the front end's reports are dropped and the source injects each frame's reports itself.
 #include <bitset>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/core/world_system.hpp"
+#include "engine/input/input_report.hpp"
 #include "engine/input/key.hpp"
 #include "engine/input/touch.hpp"
 
@@ -35,6 +40,13 @@ class InputSystem : public WorldSystem {
     void KeyDown(Key key);
     void KeyUp(Key key);
 
+    // A report handed in by the input source (or a test); queued like the front end's, but
+    // never dropped.
+    void Inject(const InputReport& report) { queue_.push_back(report); }
+    // Not owned; each must outlive its use here or be cleared with nullptr first.
+    void SetObserver(InputObserver* observer) { observer_ = observer; }
+    void SetSource(InputSource* source) { source_ = source; }
+
     // Touches of this frame, in the order they began.
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
@@ -52,23 +64,19 @@ class InputSystem : public WorldSystem {
     void OnInput() override;
 
   private:
-    enum class Kind : std::uint8_t { Down, Move, Up, Cancel, KeyDown, KeyUp };
-    struct Report {
-        Kind kind;
-        int fingerId;
-        Vec2 position;
-        Key key;
-    };
     using KeySet = std::bitset<kKeyCount>;
+    // What became of one report this frame.
+    enum class Outcome : std::uint8_t { Applied, Ignored, Waits };
 
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    void FromFrontEnd(const InputReport& report);
     Touch* FindLive(int fingerId);
-    bool ApplyPointer(const Report& r);
-    bool ApplyKey(const Report& r);
+    Outcome ApplyPointer(InputReport& r);
+    Outcome ApplyKey(const InputReport& r);
     void UpdatePrimary();
 
-    std::vector<Report> queue_;
-    std::vector<Report> waiting_;  // reports kept for the next frame (swapped with queue_)
+    std::vector<InputReport> queue_;
+    std::vector<InputReport> waiting_;  // reports kept for the next frame (swapped with queue_)
     std::vector<int> waitingFingers_;
     std::vector<Touch> touches_;
     bool hasPrimary_ = false;
@@ -76,6 +84,8 @@ class InputSystem : public WorldSystem {
     Vec2 hoverPosition_;
     PrimaryPointer pointer_;
     KeySet held_, wentDown_, wentUp_, waitingKeys_;
+    InputObserver* observer_ = nullptr;
+    InputSource* source_ = nullptr;
 };
 
 }  // namespace engine

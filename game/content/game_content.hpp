@@ -6,6 +6,7 @@
 #include "game/config/config_content.hpp"
 #include "game/flow/flow_content.hpp"
 #include "game/flow/stage_content.hpp"
+#include "game/gameplay/board_content.hpp"
 #include "game/publishing/publishing_content.hpp"
 #include "game/ui/resources_view/resources_content.hpp"
 #include "game/ui/ui_content.hpp"
@@ -18,6 +19,7 @@ struct GameContent {
     ConfigContent config;
     StageContent stage;
     UiContent ui;
+    BoardContent board;
     PublishingContent publishing;
     ResourcesContent resources;
 };

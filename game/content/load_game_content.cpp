@@ -12,6 +12,8 @@ GameContent LoadGameContent(const std::string& root) {
     ContentFile layout(root, "layout.json");
     content.stage = StageContent::Load(layout.Root()["camera"]);
     content.ui = UiContent::Load(layout.Root());
+    content.board = BoardContent::Load(layout.Root()["field"],
+                                       ContentFile(root, "figures.json").Root()["figures"]);
     content.resources = ResourcesContent::Load(layout.Root()["resources"]);
     content.publishing = PublishingContent::Load(ContentFile(root, "publishing.json").Root(),
                                                  Nimbrel::Scripts::SettingsData::Load(root));

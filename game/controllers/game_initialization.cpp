@@ -10,7 +10,10 @@ namespace Game::Scripts::GameControllers {
 
 GameInitialization::GameInitialization(SceneData& sceneData, PrefabBasedLevelHolder& world,
                                        SceneUI& sceneUI)
-    : _sceneData(sceneData), _world(world), _sceneUI(sceneUI) {}
+    : _takeFigures(std::make_unique<Gameplay::TakeFigures>()),
+      _sceneData(sceneData),
+      _world(world),
+      _sceneUI(sceneUI) {}
 
 void GameInitialization::GiveMoney(int amountMoney) {
     BalanceData& balance = _sceneData.GetBalanceData();

@@ -1,6 +1,9 @@
 #pragma once
 // Builds and holds the gameplay objects shared by all levels.
+#include <memory>
+
 #include "engine/core/ref.hpp"
+#include "game/gameplay/take_figures.hpp"
 
 class SceneData;
 class SceneUI;
@@ -15,7 +18,10 @@ class GameInitialization {
     // Adds money and counts the balance label up to it; nothing is saved here.
     void GiveMoney(int amountMoney);
 
+    Gameplay::TakeFigures& TakeFigures() const { return *_takeFigures; }
+
   private:
+    std::unique_ptr<Gameplay::TakeFigures> _takeFigures;
     SceneData& _sceneData;
     engine::Ref<PrefabBasedLevelHolder> _world;
     engine::Ref<SceneUI> _sceneUI;

@@ -1,6 +1,7 @@
 #include "game/flow/flow_builder.hpp"
 #include "game/flow/game_scenes.hpp"
 #include "game/flow/stage_builder.hpp"
+#include "game/gameplay/board_builder.hpp"
 #include "game/publishing/publishing_builder.hpp"
 #include "game/ui/resources_view/resources_builder.hpp"
 #include "game/ui/scene_ui_builder.hpp"
@@ -12,13 +13,15 @@ namespace game {
 void BuildGameScene(engine::World& world, GameContent& content) {
     BuildStage(world, content.stage);
     SceneUI& sceneUI = BuildSceneUI(world, content.ui);
+    BoardObjects board = BuildBoard(world, content.board);
     BuildResourceView(world, content.resources, content.ui.colours);
     BuildPublishing(world, content.publishing, content.ui.colours);
     // The fireworks burst in the progress bar's fill colour.
     BuildFlow(world, content.flow,
               {.sceneUI = sceneUI,
                .sceneData = content.config.sceneData,
-               .fireworksColour = content.ui.colours.progressFill});
+               .fireworksColour = content.ui.colours.progressFill,
+               .board = board});
 }
 
 }  // namespace game

@@ -33,6 +33,10 @@ void BuildFlow(engine::World& world, const FlowContent& content, const FlowInput
         .sceneUI = inputs.sceneUI,
         .sceneData = &inputs.sceneData,
         .levelRandomizerAfterAllLevelsCompleted = content.levelRandomizerAfterAllLevelsCompleted,
+        .towers = inputs.board.towers,
+        .figurePool = inputs.board.figurePool,
+        .field = inputs.board.field,
+        .tutorialController = inputs.board.tutorialController,
     });
     auto& controller = managerObject.AddComponent<LevelManagerController>();
     controller._baseType = LevelManagerBaseType::Prefabs;

@@ -5,6 +5,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/world.hpp"
 #include "game/flow/flow_content.hpp"
+#include "game/gameplay/board_builder.hpp"
 
 class SceneData;
 class SceneUI;
@@ -16,6 +17,7 @@ struct FlowInputs {
     SceneUI& sceneUI;
     SceneData& sceneData;
     engine::Color fireworksColour;
+    const BoardObjects& board;
 };
 
 void BuildFlow(engine::World& world, const FlowContent& content, const FlowInputs& inputs);

@@ -11,7 +11,8 @@ void Level::InitializationLevel(SceneData& sceneData,
                                 const EnemyList& enemies, int numberPlayedLevels,
                                 engine::Ref<Game::Scripts::Gameplay::UpgradeTowers>,
                                 engine::Text& enemyCountUI, const TowerList& towers,
-                                engine::Ref<Game::Scripts::Gameplay::Field> field) {
+                                engine::Ref<Game::Scripts::Gameplay::Cells::Field> field) {
+    GameRaycast().NextLevel();
     _allEnemies = enemies;
     _sceneData = &sceneData;
     _enemyCountUI = enemyCountUI;

@@ -17,7 +17,9 @@ class EnemyBase;
 class EnemyPool;
 class TowerView;
 class UpgradeTowers;
+namespace Cells {
 class Field;
+}
 }  // namespace Game::Scripts::Gameplay
 class SceneData;
 
@@ -46,7 +48,7 @@ class Level : public engine::Behaviour {
                              const EnemyList& enemies, int numberPlayedLevels,
                              engine::Ref<Game::Scripts::Gameplay::UpgradeTowers> upgradeTowers,
                              engine::Text& enemyCountUI, const TowerList& towers,
-                             engine::Ref<Game::Scripts::Gameplay::Field> field);
+                             engine::Ref<Game::Scripts::Gameplay::Cells::Field> field);
 
     void StartGameProcess() { _levelStarted = true; }
     void WinLevel();
@@ -63,7 +65,6 @@ class Level : public engine::Behaviour {
     bool _isWinLevel = false;
     int _numberPlayedLevels = 0;
     int _countEnemiesOnLevel = 0;
-    int _countDeathEmemies = 0;
     float _defaultScaleValue = 1;
     LevelProgress _levelProgress;
     SceneData* _sceneData = nullptr;

@@ -17,6 +17,8 @@ class LevelManagerBase : public engine::Behaviour {
     engine::Event<> OnLevelLoaded;
 
     Level* CurrentLevel() const { return _currentLevel.Get(); }
+    // The catalogue entry of the level loaded last; a win moves it on to the next one at once.
+    int CurrentLevelIndex() const { return _currentLevelIndex; }
 
     virtual void LoadLevel() = 0;
     virtual void LoadLevel(int id) = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/controllers/game_raycast.hpp"
+#include "game/flow/board_turn.hpp"
 #include "game/flow/level.hpp"
 
 namespace game {
@@ -11,8 +12,9 @@ engine::Template MakeLevelTemplate(const LevelDefinition& definition) {
                 auto& level = root.AddComponent<Level>();
                 engine::GameObject& input =
                     root.world().CreateObject("GameRaycast", &root.transform());
-                level.Link({.gameRaycast =
-                                input.AddComponent<Game::Scripts::GameControllers::GameRaycast>()});
+                auto& raycast = input.AddComponent<Game::Scripts::GameControllers::GameRaycast>();
+                level.Link({.gameRaycast = raycast});
+                root.AddComponent<BoardTurn>().Link({.gameRaycast = raycast});
             }};
 }
 

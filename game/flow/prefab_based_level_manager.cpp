@@ -11,10 +11,14 @@
 #include "game/flow/statistics.hpp"
 #include "game/publishing/my_analytics_manager.hpp"
 #include "game/ui/game_window.hpp"
+#include "game/ui/losing_window.hpp"
 #include "game/ui/my_button.hpp"
+#include "game/ui/victory_window.hpp"
 
 using Game::Scripts::GameControllers::GameInitialization;
 using Game::Scripts::GameControllers::GameRaycast;
+using Game::Scripts::Gameplay::Cells::Field;
+using Game::Scripts::Gameplay::Figures::FigurePool;
 
 void PrefabBasedLevelManager::Link(const Links& links) {
     _levelParent = links.levelParent;
@@ -24,6 +28,9 @@ void PrefabBasedLevelManager::Link(const Links& links) {
     _levelRandomizerAfterAllLevelsCompleted = links.levelRandomizerAfterAllLevelsCompleted;
     _enemies = links.enemies;
     _towers = links.towers;
+    _figurePool = links.figurePool;
+    _field = links.field;
+    _tutorialController = links.tutorialController;
 }
 
 void PrefabBasedLevelManager::Start() {
@@ -32,10 +39,26 @@ void PrefabBasedLevelManager::Start() {
         std::to_string(_sceneData->GetBalanceData().Balance()));
     _gameInitialization =
         std::make_unique<GameInitialization>(*_sceneData, *_levelParent, *_sceneUI);
+    SubscribeBoard();
     _randomLevelNumber.Init(LevelCount());
     Nimbrel::Scripts::MyAnalyticsManager::SetUniqueLevelsCount(LevelCount());
     Nimbrel::Scripts::MyAnalyticsManager::SetLevelsRandomizer(
         _levelRandomizerAfterAllLevelsCompleted);
+}
+
+// Before the main controller's own handlers on the same buttons: the field is cleared before a
+// new level loads, and the opening figure shows before the level starts.
+void PrefabBasedLevelManager::SubscribeBoard() {
+    if (!_field || !_figurePool)
+        return;
+    _boardLinks.Add(_sceneUI->LosingWindow().RestartButton().OnClick.Add<&Field::DeactivateField>(
+        _field.Get()));
+    _boardLinks.Add(_sceneUI->VictoryWindow().ContinueButton().OnClick.Add<&Field::DeactivateField>(
+        _field.Get()));
+    _boardLinks.Add(_sceneUI->GameWindow()
+                        .PlayButton()
+                        .OnClick.Add<static_cast<void (FigurePool::*)()>(&FigurePool::GetFigure)>(
+                            _figurePool.Get()));
 }
 
 void PrefabBasedLevelManager::Update() {
@@ -70,6 +93,8 @@ void PrefabBasedLevelManager::LoadLevel() {
     Level& level = CreateLevel(*tpl);
     MyButton& play = _sceneUI->GameWindow().PlayButton();
     _levelLinks.Add(play.OnClick.Add<&GameRaycast::StartGame>(&level.GameRaycast()));
+    level.GameRaycast().TakeFigures = _gameInitialization->TakeFigures();
+    level.GameRaycast().FigurePool = _figurePool;
 
     int n;
     if (_prefabsContainer->IsDebug()) {
@@ -83,7 +108,8 @@ void PrefabBasedLevelManager::LoadLevel() {
         }
     }
     level.InitializationLevel(*_sceneData, {}, _enemies, n, {},
-                              _sceneUI->GameWindow().EnemyCounterUI(), _towers, {});
+                              _sceneUI->GameWindow().EnemyCounterUI(), _towers, _field);
+    level.GameRaycast().TutorialController = _tutorialController;
 }
 
 void PrefabBasedLevelManager::LoadLevel(int id) {

@@ -8,6 +8,9 @@
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/prefab_based_level_holder.hpp"
 #include "game/flow/prefabs_container.hpp"
+#include "game/gameplay/cells/field.hpp"
+#include "game/gameplay/figures/figure_pool.hpp"
+#include "game/gameplay/tutorial_controller.hpp"
 
 class SceneData;
 class SceneUI;
@@ -20,10 +23,18 @@ class PrefabBasedLevelManager : public LevelManagerBase {
         engine::Ref<SceneUI> sceneUI;
         SceneData* sceneData;
         bool levelRandomizerAfterAllLevelsCompleted;
-        Level::EnemyList enemies{};  // optional
-        Level::TowerList towers{};   // optional
+        Level::EnemyList enemies{};                                                     // optional
+        Level::TowerList towers{};                                                      // optional
+        engine::Ref<Game::Scripts::Gameplay::Figures::FigurePool> figurePool{};         // optional
+        engine::Ref<Game::Scripts::Gameplay::Cells::Field> field{};                     // optional
+        engine::Ref<Game::Scripts::Gameplay::TutorialController> tutorialController{};  // optional
     };
     void Link(const Links& links);
+
+    bool HasBoard() const { return _field && _figurePool; }
+    Game::Scripts::Gameplay::Cells::Field& Field() const { return *_field; }
+    Game::Scripts::Gameplay::Figures::FigurePool& FigurePool() const { return *_figurePool; }
+    const Level::TowerList& Towers() const { return _towers; }
 
     const std::vector<engine::Template>& Levels() const { return _prefabsContainer->Levels(); }
 
@@ -41,6 +52,7 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     int LevelCount() const { return static_cast<int>(Levels().size()); }
     Level& CreateLevel(const engine::Template& level);
     void LevelLoaded();
+    void SubscribeBoard();
 
     engine::Ref<PrefabBasedLevelHolder> _levelParent;
     const PrefabsContainer* _prefabsContainer = nullptr;
@@ -48,6 +60,10 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     SceneData* _sceneData = nullptr;
     Level::EnemyList _enemies;
     Level::TowerList _towers;
+    engine::Ref<Game::Scripts::Gameplay::Figures::FigurePool> _figurePool;
+    engine::Ref<Game::Scripts::Gameplay::Cells::Field> _field;
+    engine::Ref<Game::Scripts::Gameplay::TutorialController> _tutorialController;
+    engine::ConnectionList _boardLinks;  // the board's handlers on the scene's buttons
     std::unique_ptr<Game::Scripts::GameControllers::GameInitialization> _gameInitialization;
     engine::ScopedConnection _loadedLink;  // until the current level reports it has loaded
 };

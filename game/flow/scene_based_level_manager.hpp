@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/scene.hpp"
-#include "engine/events/connection_list.hpp"
 #include "engine/core/world_system.hpp"
+#include "engine/events/connection_list.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/scenes_container.hpp"
 

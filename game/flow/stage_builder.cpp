@@ -18,7 +18,7 @@ void BuildScenery(engine::World& world) {
         return &go;
     };
     // The ground's centre lies beyond the road's, so the road is drawn over it.
-    GameObject* ground = solid("Ground", engine::WorldShape::Quad, {0, -0.01f, 12}, {16, 40, 1},
+    GameObject* ground = solid("Ground", engine::WorldShape::Quad, {0, -0.01f, 10}, {20, 48, 1},
                                {0.47f, 0.72f, 0.38f, 1});
     ground->transform().SetLocalRotation(engine::Quat::Euler(90, 0, 0));
     GameObject* road = solid("Road", engine::WorldShape::Quad, {0, 0.01f, 6}, {6.4f, 12, 1},
@@ -26,9 +26,6 @@ void BuildScenery(engine::World& world) {
     road->transform().SetLocalRotation(engine::Quat::Euler(90, 0, 0));
     solid("Wall", engine::WorldShape::Box, {0, 0.3f, -0.2f}, {6.6f, 0.6f, 0.4f},
           {0.62f, 0.6f, 0.66f, 1});
-    for (int lane = 0; lane < 5; ++lane)
-        solid("Tower", engine::WorldShape::Box, {(lane - 2) * 1.2f, 0.7f, 0.2f}, {0.8f, 1.4f, 0.8f},
-              {0.36f, 0.48f, 0.85f, 1});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The game scene's camera and the fixed scenery it looks at: ground, road, wall and towers.
+// The game scene's camera and the fixed scenery it looks at: ground, road and wall.
 #include "engine/core/world.hpp"
 #include "game/flow/stage_content.hpp"
 

@@ -19,8 +19,14 @@ while flock -n "$data/instance.lock" true; do
     kill -0 "$first" 2>/dev/null || { echo "the first copy ended early"; cat "$scratch/first.err"; exit 1; }
     sleep 0.05
 done
-# The first copy's own first-run writes are done by now; the second must change nothing.
-sleep 0.2
+# Wait (at most ten seconds) until the first copy has booted and reported its level start: its
+# own start-up writes are done then, and the second copy must change nothing.
+tries=0
+until grep -q '"status":"start"' "$data/analytics.jsonl" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || { echo "the first copy never started its level"; cat "$scratch/first.err"; exit 1; }
+    sleep 0.05
+done
 cp "$data/prefs.json" "$scratch/held.json"
 ls "$data" > "$scratch/held.list"
 

@@ -1,6 +1,7 @@
 // The built page in a real (headless) browser, as a phone would show it: it starts, keeps
 // running frames, draws a sharp portrait picture with bars around it, hears touches in the
-// engine's screen space, and stops the clocks (and saves) while hidden.
+// engine's screen space, stops the clocks (and saves) while hidden, and takes a figure dragged
+// onto the field with a finger.
 //   node --test tests/web/      (after scripts/web_build.sh; BB_WEB_PAGE_DIR overrides the folder)
 import assert from 'node:assert/strict';
 import {existsSync, mkdirSync, writeFileSync} from 'node:fs';
@@ -37,8 +38,10 @@ after(async () => {
 
 // Opens the game in a new tab and waits until it has run some frames. Page errors and console
 // errors are collected in page.problems; every test checks it is still empty at the end.
-async function openGame() {
+// firstRun: the page starts with no saved store, whatever earlier tests left in the browser.
+async function openGame({firstRun = false} = {}) {
   const page = await browser.context.newPage();
+  if (firstRun) await page.addInitScript(() => localStorage.clear());
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(String(error)));
   page.on('console', (message) => {
@@ -53,12 +56,19 @@ async function openGame() {
 
 const state = (page) => page.evaluate(() => structuredClone(window.__bb));
 
+// The page point (CSS pixels) of a point of the game's viewport given in device pixels from
+// its top-left corner, as the game's state snapshot gives them.
+function pagePoint(viewport, {x, y}) {
+  const ratio = PHONE.deviceScaleFactor;
+  return {x: (viewport.x + x) / ratio, y: (viewport.y + y) / ratio};
+}
+
 // Taps the point of the game's screen space (device pixels, origin bottom-left of the game's
 // viewport, y up) the way a finger would.
 async function tapScreen(page, x, y) {
   const {viewport} = await state(page);
-  const ratio = PHONE.deviceScaleFactor;
-  await page.touchscreen.tap((viewport.x + x) / ratio, (viewport.y + viewport.height - y) / ratio);
+  const at = pagePoint(viewport, {x, y: viewport.height - y});
+  await page.touchscreen.tap(at.x, at.y);
 }
 
 async function framesAdvance(page) {
@@ -212,4 +222,130 @@ test('a hidden page stops the clocks and saves; shown again it goes on', async (
   assert.equal((await state(page)).paused, false);
   await framesAdvance(page);
   assert.deepEqual(page.problems, []);
+});
+
+// The game's own account of what the player sees (the state file's sections, see the README):
+// screen points in device pixels from the top-left corner of the game's viewport.
+const snapshot = (page) => page.evaluate(() => window.__bb.snapshot());
+
+async function nextFrames(page, count = 2) {
+  const start = (await state(page)).frames;
+  await page.waitForFunction((n) => window.__bb.frames >= n, start + count, {timeout: 5000});
+}
+
+// A finger put down at `from`, slid to `to` a frame per step and lifted there (snapshot
+// points); `held` runs while it rests at `to`. Real touch events, as a phone's screen sends them.
+async function dragScreen(page, from, to, held = async () => {}) {
+  const {viewport} = await state(page);
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, point) => cdp.send('Input.dispatchTouchEvent',
+      {type, touchPoints: point ? [{...pagePoint(viewport, point), id: 1}] : []});
+  await touch('touchStart', from);
+  await nextFrames(page);
+  const steps = 10;
+  for (let i = 1; i <= steps; i++) {
+    const t = i / steps;
+    await touch('touchMove', {x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t});
+    await nextFrames(page, 1);
+  }
+  await held();
+  await touch('touchEnd');
+  await nextFrames(page);
+  await cdp.detach();
+}
+
+// Waits until the level takes a figure and one is offered, grown to its full size (a touch
+// picks it up only then).
+async function figureOffered(page) {
+  await page.waitForFunction(() => {
+    const s = window.__bb.snapshot();
+    return s.input_open && s.figure;
+  }, null, {timeout: 5000});
+  await page.waitForTimeout(500);
+}
+
+// Presses PLAY where the game says it is and waits for the first figure.
+async function startLevel(page) {
+  await page.waitForFunction(() => window.__bb.snapshot().buttons.play);
+  await page.waitForTimeout(1500);
+  const {buttons} = await snapshot(page);
+  const {viewport} = await state(page);
+  await tapScreen(page, buttons.play.x, viewport.height - buttons.play.y);
+  await figureOffered(page);
+  return snapshot(page);
+}
+
+// The first cell from which every block of the figure lands on a free cell of the field.
+function fittingCell({field, figure}) {
+  const at = (x, y) => field.cells.find((c) => c.x === x && c.y === y);
+  return field.cells.find((anchor) => figure.blocks.every(([dx, dy]) => {
+    const cell = at(anchor.x + dx, anchor.y + dy);
+    return cell && !cell.busy;
+  }));
+}
+
+const busyCells = ({field}) => field.cells.filter((c) => c.busy);
+
+// The colour most of a small square of the picture shows, a third of a cell off a cell's centre
+// (clear of the power label drawn on it).
+function colourNear(png, viewport, screen, pitch) {
+  const side = Math.max(4, Math.round(pitch / 6));
+  const {dominant} = colourSpread(decodePng(png), {
+    x: Math.round(viewport.x + screen.x - pitch / 3 - side / 2),
+    y: Math.round(viewport.y + screen.y - side / 2), width: side, height: side});
+  return dominant;
+}
+
+test('a figure dragged onto the field with a finger lands where it fits', async () => {
+  const page = await openGame({firstRun: true});
+  const offered = await startLevel(page);
+  assert.deepEqual(busyCells(offered), [], 'the level starts on an empty field');
+  const anchor = fittingCell(offered);
+  assert.ok(anchor, `no cell fits ${JSON.stringify(offered.figure.blocks)}`);
+  const {viewport} = await state(page);
+  const [c0, c1] = offered.field.cells.filter((c) => c.y === 0).sort((a, b) => a.x - b.x);
+  const pitch = Math.hypot(c1.screen.x - c0.screen.x, c1.screen.y - c0.screen.y);
+  const emptyColour = colourNear(await page.screenshot(), viewport, anchor.screen, pitch);
+
+  await dragScreen(page, offered.figure.screen, anchor.screen, async () => {
+    await nextFrames(page, 10);
+    const png = await page.screenshot();
+    writeFileSync(join(artifacts, 'board-drag.png'), png);
+    assert.deepEqual(busyCells(await snapshot(page)), [], 'nothing lands before the finger lifts');
+  });
+
+  const placed = await snapshot(page);
+  const byPlace = (a, b) => a[0] - b[0] || a[1] - b[1];
+  assert.deepEqual(busyCells(placed).map((c) => [c.x, c.y]).sort(byPlace),
+      offered.figure.blocks.map(([dx, dy]) => [anchor.x + dx, anchor.y + dy]).sort(byPlace));
+  for (const cell of busyCells(placed)) assert.equal(cell.power, offered.figure.power);
+  // The turn ends and the next figure comes.
+  await figureOffered(page);
+  const png = await page.screenshot();
+  writeFileSync(join(artifacts, 'board-placed.png'), png);
+  // The picture agrees: a piece shows on each busy cell, every other cell still looks empty.
+  for (const cell of placed.field.cells) {
+    assert.equal(colourNear(png, viewport, cell.screen, pitch) !== emptyColour, cell.busy,
+        `cell (${cell.x}, ${cell.y}) looks ${cell.busy ? 'empty' : 'occupied'}`);
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('a figure let go off the field goes back to where it was offered', async () => {
+  const page = await openGame({firstRun: true});
+  const offered = await startLevel(page);
+  const {viewport} = await state(page);
+  // Near the top of the screen, far above the field.
+  await dragScreen(page, offered.figure.screen, {x: viewport.width / 2, y: viewport.height * 0.05});
+  await page.waitForTimeout(500);
+  const after = await snapshot(page);
+  assert.deepEqual(busyCells(after), []);
+  assert.equal(after.input_open, true);
+  assert.equal(after.figure.index, offered.figure.index);
+  assert.ok(Math.abs(after.figure.screen.x - offered.figure.screen.x) < 1 &&
+      Math.abs(after.figure.screen.y - offered.figure.screen.y) < 1,
+      `back at ${JSON.stringify(offered.figure.screen)}: ${JSON.stringify(after.figure.screen)}`);
+  assert.deepEqual(page.problems, []);
+  await page.close();
 });

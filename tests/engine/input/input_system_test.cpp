@@ -1,10 +1,14 @@
 #include "engine/input/input_system.hpp"
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/world.hpp"
+#include "engine/input/key_names.hpp"
 #include "support/recorder.hpp"
 
 namespace {
@@ -193,6 +197,189 @@ TEST_F(InputSystemTest, UpdateSeesEachKeyPressOnce) {
     for (int i = 0; i < 5; ++i)
         Tick();
     EXPECT_EQ(watcher.downs, 1);
+}
+
+// Keeps every delivered report with its frame; replays a list of them as the input source.
+struct Tape : engine::InputObserver, engine::InputSource {
+    struct Entry {
+        std::int64_t frame;
+        engine::InputReport report;
+    };
+    std::vector<Entry> entries;
+    std::size_t next = 0;
+
+    void OnInputDelivered(std::int64_t frame, const engine::InputReport& report) override {
+        entries.push_back({frame, report});
+    }
+    void Feed(std::int64_t frame, engine::InputSystem& input) override {
+        for (; next < entries.size() && entries[next].frame <= frame; ++next)
+            input.Inject(entries[next].report);
+    }
+};
+
+std::string Describe(const Tape::Entry& e) {
+    using engine::InputKind;
+    static const char* const kKinds[] = {"down", "move", "up", "cancel", "key-down", "key-up"};
+    std::string text = std::to_string(e.frame) + " " + kKinds[static_cast<int>(e.report.kind)];
+    if (e.report.IsKey())
+        return text + " " + std::to_string(static_cast<int>(e.report.key));
+    return text + " #" + std::to_string(e.report.fingerId) + " " +
+           std::to_string(static_cast<int>(e.report.position.x)) + "," +
+           std::to_string(static_cast<int>(e.report.position.y));
+}
+
+std::vector<std::string> Describe(const std::vector<Tape::Entry>& entries) {
+    std::vector<std::string> out;
+    for (const Tape::Entry& e : entries)
+        out.push_back(Describe(e));
+    return out;
+}
+
+TEST_F(InputSystemTest, ObserverHearsEachReportThatTakesEffectOnTheFrameThatAppliesIt) {
+    Tape tape;
+    input.SetObserver(&tape);
+    input.PointerDown(0, {10, 20});
+    input.PointerUp(0, {12, 20});  // waits for frame 2
+    input.PointerUp(7, {1, 1});    // never went down
+    input.KeyDown(Key::K);
+    input.KeyDown(Key::K);  // a repeat
+    Tick();
+    input.KeyUp(Key::L);  // not held
+    Tick();
+    input.PointerDown(3, {5, 6});
+    input.PointerMove(0, {40, 50});  // a hover move of the mouse
+    Tick();
+    input.PointerCancel(3);
+    input.KeyUp(Key::K);
+    Tick();
+    const std::string k = std::to_string(static_cast<int>(Key::K));
+    EXPECT_EQ(Describe(tape.entries),
+              (std::vector<std::string>{"1 down #0 10,20", "1 key-down " + k, "2 up #0 12,20",
+                                        "3 down #3 5,6", "3 move #0 40,50", "4 cancel #3 5,6",
+                                        "4 key-up " + k}))
+        << "a cancel is told where the touch was";
+    input.SetObserver(nullptr);
+    input.PointerDown(1, {0, 0});
+    Tick();
+    EXPECT_EQ(tape.entries.size(), 7u);
+}
+
+TEST_F(InputSystemTest, ASourceStandsInForTheFrontEnd) {
+    Tape tape;
+    tape.entries = {{2, {engine::InputKind::PointerDown, 4, {30, 40}}},
+                    {2, {engine::InputKind::PointerUp, 4, {30, 40}}},
+                    {3, {engine::InputKind::KeyDown, 0, {}, Key::Space}}};
+    input.SetSource(&tape);
+    input.PointerDown(0, {1, 1});  // the front end is not heard while a source plays
+    Tick();
+    EXPECT_EQ(input.touchCount(), 0);
+    Tick();
+    EXPECT_EQ(PhaseOf(4), TouchPhase::Began);
+    Tick();
+    EXPECT_EQ(PhaseOf(4), TouchPhase::Ended) << "an injected report waits like any other";
+    EXPECT_TRUE(input.GetKeyDown(Key::Space));
+    input.SetSource(nullptr);
+    input.PointerDown(0, {1, 1});
+    Tick();
+    EXPECT_EQ(PhaseOf(0), TouchPhase::Began);
+}
+
+// What the game could read in one frame: every touch, the primary pointer and the keys.
+std::string FrameState(const engine::InputSystem& input) {
+    std::string s;
+    for (const engine::Touch& t : input.touches())
+        s += std::to_string(t.fingerId) + ":" + std::to_string(static_cast<int>(t.phase)) + "@" +
+             std::to_string(t.position.x) + "," + std::to_string(t.position.y) + "/" +
+             std::to_string(t.deltaPosition.x) + " ";
+    const engine::PrimaryPointer& p = input.pointer();
+    s += "p" + std::to_string(p.position.x) + "," + std::to_string(p.position.y) +
+         (p.down ? "d" : "") + (p.pressed ? "p" : "") + (p.up ? "u" : "");
+    for (std::size_t k = 0; k < engine::kKeyCount; ++k) {
+        const auto key = static_cast<Key>(k);
+        if (input.GetKey(key) || input.GetKeyDown(key) || input.GetKeyUp(key))
+            s += " k" + std::to_string(k) + (input.GetKeyDown(key) ? "d" : "") +
+                 (input.GetKeyUp(key) ? "u" : "");
+    }
+    return s;
+}
+
+TEST(InputReplay, DeliveredReportsReplayedOnTheirFramesGiveTheSameFrames) {
+    // A session with every timing the input system has to sort out between frames.
+    using Step = std::function<void(engine::InputSystem&)>;
+    const std::vector<Step> session = {
+        [](auto& in) {
+            in.PointerMove(0, {300, 400});
+        },
+        [](auto& in) {
+            in.PointerDown(0, {10, 10});
+            in.PointerUp(0, {10, 10});  // a tap faster than a frame
+            in.KeyDown(Key::K);
+            in.KeyUp(Key::K);
+        },
+        [](auto& in) {
+            in.PointerDown(1, {100.25f, 200.5f});
+        },
+        [](auto& in) {
+            in.PointerMove(1, {150, 200});
+            in.PointerMove(1, {100.25f, 200.5f});  // away and back
+            in.PointerDown(2, {500, 500});
+        },
+        [](auto& in) {
+            in.PointerUp(1, {100, 200});
+            in.PointerDown(1, {50, 60});  // lift and press again
+            in.PointerCancel(2);
+            in.KeyDown(Key::L);
+        },
+        [](auto&) {},
+        [](auto& in) {
+            in.PointerUp(1, {55, 66});
+            in.KeyUp(Key::L);
+        },
+        [](auto&) {},
+        [](auto&) {},
+    };
+    Tape tape;
+    std::vector<std::string> live, replayed;
+    {
+        engine::World world;
+        auto& input = world.Use<engine::InputSystem>();
+        input.SetObserver(&tape);
+        for (const Step& step : session) {
+            step(input);
+            world.Tick(test::kFrame);
+            live.push_back(FrameState(input));
+        }
+    }
+    {
+        engine::World world;
+        auto& input = world.Use<engine::InputSystem>();
+        input.SetSource(&tape);
+        for (std::size_t i = 0; i < session.size(); ++i) {
+            world.Tick(test::kFrame);
+            replayed.push_back(FrameState(input));
+        }
+    }
+    EXPECT_EQ(replayed, live);
+    EXPECT_EQ(tape.next, tape.entries.size());
+}
+
+TEST(KeyNames, EveryKeyHasItsOwnNameAndIsFoundByIt) {
+    for (std::size_t k = 0; k < engine::kKeyCount; ++k) {
+        const auto key = static_cast<Key>(k);
+        const std::string_view name = engine::KeyName(key);
+        ASSERT_FALSE(name.empty()) << k;
+        EXPECT_EQ(engine::KeyFromName(name), key) << name;
+    }
+    struct Case {
+        const char* name;
+        std::optional<Key> key;
+    };
+    const Case cases[] = {{"K", Key::K},           {"L", Key::L},           {"Digit7", Key::Digit7},
+                          {"Enter", Key::Enter},   {"Down", Key::Down},     {"k", std::nullopt},
+                          {"Digit", std::nullopt}, {"Count", std::nullopt}, {"", std::nullopt}};
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::KeyFromName(c.name), c.key) << c.name;
+    EXPECT_EQ(engine::KeyName(Key::Count), "");
 }
 
 }  // namespace

@@ -28,10 +28,12 @@ namespace {
 
 struct SaveLoop {
     pid_t pid = -1;
-    int output = -1;  // the read end of the child's standard output
+    int output = -1;     // the read end of the child's standard output
+    std::string before;  // what it printed up to and including its "ready" line
 };
 
-// Starts the save loop and returns once it has loaded and is about to save (pid -1 if not).
+// Starts the save loop and returns once it says it is ready (pid -1 if not): loaded and about to
+// save, or, with autosave, past its first save.
 SaveLoop StartSaveLoop(const std::filesystem::path& dataDir, bool autosave) {
     int ready[2];
     if (::pipe(ready) != 0)
@@ -51,10 +53,15 @@ SaveLoop StartSaveLoop(const std::filesystem::path& dataDir, bool autosave) {
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(ready[1]);
     loop.output = ready[0];
+    // Returns at the child's "ready" line, or at end of file if it died first.
     char byte = 0;
-    // Returns at the child's first output line, or at end of file if it died first.
-    if (loop.pid > 0 && ::read(loop.output, &byte, 1) != 1)
-        ADD_FAILURE() << "save loop did not start";
+    while (loop.pid > 0 && !loop.before.ends_with("ready\n")) {
+        if (::read(loop.output, &byte, 1) != 1) {
+            ADD_FAILURE() << "save loop did not start";
+            break;
+        }
+        loop.before.push_back(byte);
+    }
     return loop;
 }
 
@@ -66,7 +73,7 @@ std::string KillAfter(SaveLoop& loop, std::chrono::microseconds delay, int round
     EXPECT_EQ(::waitpid(loop.pid, &status, 0), loop.pid);
     EXPECT_TRUE(WIFSIGNALED(status)) << "save loop stopped by itself, exit status "
                                      << WEXITSTATUS(status) << " in round " << round;
-    std::string output;
+    std::string output = loop.before;
     char buffer[4096];
     for (ssize_t got; (got = ::read(loop.output, buffer, sizeof buffer)) > 0;)
         output.append(buffer, static_cast<std::size_t>(got));
@@ -143,7 +150,9 @@ TEST(PrefsKillTest, KilledMidSaveAlwaysLeavesOneWholeSave) {
 TEST(PrefsKillTest, KilledAfterAnAutosaveLosesNothingItSaved) {
     constexpr int kRounds = 40;
     const KillRounds seen = RunKillRounds(true, 20240612, kRounds);
-    EXPECT_GT(seen.withAPromise, kRounds / 4);
+    // Each loop says it is ready only once it has promised a save, so every round is killed
+    // after an autosave point, however slowly the machine runs.
+    EXPECT_EQ(seen.withAPromise, kRounds);
 }
 
 }  // namespace

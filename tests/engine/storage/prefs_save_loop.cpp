@@ -1,8 +1,9 @@
 // Child process for the kill test: saves ever-newer prefs into the folder given as argv[1] until
-// it is killed. Prints one line once loaded so the parent can time its kill from the first save.
+// it is killed. Prints "ready" once loaded so the parent can time its kill from the first save.
 // With --autosave it never calls Save(): a world bound to the store ticks on the fake clock and
 // writes by itself, and after each frame that left nothing unsaved the loop prints
-// "saved <counter>", a promise the parent checks after the kill.
+// "saved <counter>", a promise the parent checks after the kill; it says "ready" after its first
+// promise, so every kill lands after an autosave.
 #include <cstdio>
 #include <cstring>
 
@@ -32,12 +33,14 @@ int SaveExplicitly(engine::PrefsStore& store, std::int32_t first) {
 int LeaveItToTheWorld(engine::PrefsStore& store, std::int32_t first) {
     engine::World world;
     engine::ScopedPrefsBinding binding(world, store);
+    bool promised = false;
     for (std::int32_t counter = first; counter < first + kRounds; ++counter) {
         Fill(engine::Prefs::Current(), counter);
         world.Tick(1.0 / 60);
         if (!store.HasUnsavedChanges()) {
-            std::printf("saved %d\n", counter);
+            std::printf(promised ? "saved %d\n" : "saved %d\nready\n", counter);
             std::fflush(stdout);
+            promised = true;
         }
     }
     return 0;
@@ -52,8 +55,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::PrefsStore store(argv[1]);
-    std::puts("ready");
-    std::fflush(stdout);
+    if (!autosave) {
+        std::puts("ready");
+        std::fflush(stdout);
+    }
     const std::int32_t first = store.GetInt("Counter") + 1;
     return autosave ? LeaveItToTheWorld(store, first) : SaveExplicitly(store, first);
 }

@@ -144,6 +144,9 @@ TEST_F(SavedGame, ASaveFromALongerCataloguePlaysOnAShorterOne) {
     content.flow.catalogue.levels.resize(kLevels);
     content.config.sceneData._numberEnemiesOnLevel.resize(kLevels);
     content.config.sceneData._health.resize(kLevels);
+    // Past the last entry the catalogue starts again at 0; a random pick would depend on every
+    // other draw of the game (the opening figure is one).
+    content.flow.levelRandomizerAfterAllLevelsCompleted = false;
     Prefs::SetInt("Level", 8);
     Prefs::SetInt("LevelCustom", 8);
     Prefs::SetInt("CurrentLevelNumber", 7);

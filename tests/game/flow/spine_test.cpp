@@ -96,7 +96,10 @@ TEST_F(Spine, VictoryAdvancesTheCountersShowsTheTitleAndContinueLoadsAtOnce) {
     Settle();
     EXPECT_TRUE(Shown(ui().VictoryWindow()));
     EXPECT_EQ(ui().VictoryWindow().CompletedLevelNumberText().text(), "LEVEL 1 COMPLETED");
-    engine::ParticleEffect* fireworks = world.FindFirstObjectOfType<engine::ParticleEffect>(true);
+    engine::ParticleEffect* fireworks = nullptr;
+    for (engine::GameObject* root : world.scenes().ActiveScene()->rootObjects())
+        if (root->name() == "Fireworks")
+            fireworks = root->GetComponent<engine::ParticleEffect>();
     ASSERT_NE(fireworks, nullptr);
     EXPECT_TRUE(fireworks->gameObject().activeSelf()) << "fireworks with the victory window";
 

@@ -1,0 +1,15 @@
+#pragma once
+// Reads a file of recorded input lines (see input_line.hpp). Blank lines are skipped; any other
+// line that is not a valid input line, or whose frame comes before the line above it, makes the
+// whole file unusable, reported as "FILE:LINE: reason".
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/native/input_line.hpp"
+
+namespace app {
+
+std::optional<std::vector<InputLine>> ReadReplayFile(const std::string& path, std::string& error);
+
+}  // namespace app
