@@ -10,6 +10,7 @@
 #include "engine/core/world.hpp"
 #include "engine/services/haptics_system.hpp"
 #include "engine/services/json_lines_analytics_sink.hpp"
+#include "engine/services/url_opener.hpp"
 #include "engine/storage/data_dir.hpp"
 #include "engine/storage/data_dir_lock.hpp"
 #include "engine/storage/prefs.hpp"
@@ -18,6 +19,8 @@
 #include "game/content/game_content.hpp"
 #include "game/flow/game_scenes.hpp"
 #include "game/publishing/analytics_service.hpp"
+#include "game/publishing/page_opener.hpp"
+#include "game/ui/resources_view/dev_reward.hpp"
 
 namespace {
 
@@ -83,6 +86,10 @@ int main(int argc, char** argv) {
     {
         engine::World world;
         world.Use<Nimbrel::Scripts::AnalyticsService>().SetSink(&analytics);
+        // Only a player at a window can follow a page; headless runs and screenshots open none.
+        engine::UrlOpener browser;
+        if (windowed)
+            world.Use<Nimbrel::Scripts::PageOpener>().SetOpener(&browser);
         engine::ScopedPrefsBinding binding(world, store);
         // Seeded runs repeat exactly; headless runs are seeded by default for that reason.
         if (options.seed) {
@@ -95,10 +102,13 @@ int main(int argc, char** argv) {
         engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion);
         game::StartGame(world, content);
         dev.Attach(world, content);
+        UI::ResourcesView::DevReward reward(static_cast<int>(options.reward));
         if (options.headless) {
             long frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
-            for (long f = 0; f < frames && !world.application().QuitRequested(); ++f)
+            for (long f = 0; f < frames && !world.application().QuitRequested(); ++f) {
                 world.Tick(1.0 / 60.0);
+                reward.AfterFrame(world);
+            }
         } else {
             bb::sdl::WindowOptions window;
             window.frames = options.frames;
@@ -107,7 +117,7 @@ int main(int argc, char** argv) {
                 window.width = options.screen->width;
                 window.height = options.screen->height;
             }
-            status = bb::sdl::RunWindow(world, window);
+            status = bb::sdl::RunWindow(world, window, [&] { reward.AfterFrame(world); });
         }
         if (!dev.Finish(world, error)) {
             std::fprintf(stderr, "block-bastion: %s\n", error.c_str());

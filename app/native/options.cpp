@@ -60,7 +60,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         };
         if (arg == "--headless") {
             out.headless = true;
-        } else if (arg == "--frames" || arg == "--seed") {
+        } else if (arg == "--frames" || arg == "--seed" || arg == "--reward") {
             const char* v = value(argv[i]);
             long long n = 0;
             if (!v)
@@ -71,6 +71,12 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
             }
             if (arg == "--frames") {
                 out.frames = static_cast<long>(n);
+            } else if (arg == "--reward") {
+                if (n > 2147483647) {
+                    error = "--reward expects at most 2147483647";
+                    return false;
+                }
+                out.reward = static_cast<long>(n);
             } else {
                 out.seed = static_cast<std::uint64_t>(n);
             }

@@ -8,6 +8,8 @@
 #include "game/flow/stage_content.hpp"
 #include "game/gameplay/board_content.hpp"
 #include "game/gameplay/combat_content.hpp"
+#include "game/publishing/publishing_content.hpp"
+#include "game/ui/resources_view/resources_content.hpp"
 #include "game/ui/ui_content.hpp"
 
 namespace game {
@@ -20,6 +22,8 @@ struct GameContent {
     UiContent ui;
     BoardContent board;
     CombatContent combat;
+    PublishingContent publishing;
+    ResourcesContent resources;
 };
 
 // Loads and checks every file; throws ContentError naming the file, field and expectation.

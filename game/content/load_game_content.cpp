@@ -15,6 +15,9 @@ GameContent LoadGameContent(const std::string& root) {
     content.board = BoardContent::Load(layout.Root()["field"],
                                        ContentFile(root, "figures.json").Root()["figures"]);
     content.combat = CombatContent::Load(layout.Root()["combat"]);
+    content.resources = ResourcesContent::Load(layout.Root()["resources"]);
+    content.publishing = PublishingContent::Load(ContentFile(root, "publishing.json").Root(),
+                                                 Nimbrel::Scripts::SettingsData::Load(root));
     return content;
 }
 

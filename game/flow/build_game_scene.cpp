@@ -3,6 +3,8 @@
 #include "game/flow/stage_builder.hpp"
 #include "game/gameplay/board_builder.hpp"
 #include "game/gameplay/combat_builder.hpp"
+#include "game/publishing/publishing_builder.hpp"
+#include "game/ui/resources_view/resources_builder.hpp"
 #include "game/ui/scene_ui_builder.hpp"
 
 namespace game {
@@ -16,6 +18,8 @@ void BuildGameScene(engine::World& world, GameContent& content) {
         BuildCombat(world, content.combat,
                     {.sceneData = content.config.sceneData, .field = content.board.field});
     BoardObjects board = BuildBoard(world, content.board, combat.towers);
+    BuildResourceView(world, content.resources, content.ui.colours);
+    BuildPublishing(world, content.publishing, content.ui.colours);
     // The fireworks burst in the progress bar's fill colour.
     BuildFlow(world, content.flow,
               {.sceneUI = sceneUI,

@@ -93,7 +93,7 @@ void MainController::LevelManager_OnLevelNotPassed() {
 }
 
 void MainController::NextLevel() {
-    UI::ResourceHandler::SaveData();
+    UI::ResourcesView::ResourceHandler::SaveData();
     ShowInterstitial("Next Level");
 }
 
@@ -110,7 +110,7 @@ void MainController::RestartGameInGame() {
 void MainController::RestartGame(bool gameScreen) {
     _progressLink.Disconnect();
     _sceneUI->LosingWindow().Enable(false, -1, -1);
-    UI::ResourceHandler::SaveData();
+    UI::ResourcesView::ResourceHandler::SaveData();
     MyAnalyticsManager::LevelRestart(gameScreen);
     ShowInterstitial("Restart");
 }

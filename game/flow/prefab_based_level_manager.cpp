@@ -41,8 +41,8 @@ void PrefabBasedLevelManager::Start() {
         std::make_unique<GameInitialization>(*_sceneData, *_levelParent, *_sceneUI);
     SubscribeBoard();
     _randomLevelNumber.Init(LevelCount());
-    Nimbrel::Scripts::MyAnalyticsManager::SetTotalUniqueLevels(LevelCount());
-    Nimbrel::Scripts::MyAnalyticsManager::SetLevelRandomizer(
+    Nimbrel::Scripts::MyAnalyticsManager::SetUniqueLevelsCount(LevelCount());
+    Nimbrel::Scripts::MyAnalyticsManager::SetLevelsRandomizer(
         _levelRandomizerAfterAllLevelsCompleted);
 }
 

@@ -20,8 +20,8 @@ LevelSceneLoading& SceneBasedLevelManager::Loading() const {
 void SceneBasedLevelManager::Start() {
     int count = static_cast<int>(Scenes().size());
     _randomLevelNumber.Init(count);
-    Nimbrel::Scripts::MyAnalyticsManager::SetTotalUniqueLevels(count);
-    Nimbrel::Scripts::MyAnalyticsManager::SetLevelRandomizer(
+    Nimbrel::Scripts::MyAnalyticsManager::SetUniqueLevelsCount(count);
+    Nimbrel::Scripts::MyAnalyticsManager::SetLevelsRandomizer(
         _levelRandomizerAfterAllLevelsCompleted);
 }
 

@@ -1,12 +1,12 @@
 #include "game/ui/ui_content.hpp"
 
 namespace game {
-namespace {
-
 UiRect ReadRect(const ContentNode& p) {
     return {p["x"].Float(), p["y"].Float(), p["width"].NonNegativeFloat(),
             p["height"].NonNegativeFloat()};
 }
+
+namespace {
 
 FadeTimes ReadTimes(const ContentNode& n) {
     return {n["showDelay"].NonNegativeFloat(), n["fadeInDuration"].NonNegativeFloat(),

@@ -14,6 +14,9 @@ struct UiRect {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
+// A place as the content files write it: {"x", "y", "width", "height"}.
+UiRect ReadRect(const ContentNode& place);
+
 struct UiColours {
     engine::Color text, primaryButton, secondaryButton, upgradeOn, upgradeOff, panel, progressBack,
         progressFill, windowShade, badge;

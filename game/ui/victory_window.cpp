@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 #include "game/config/saturating.hpp"
 #include "game/flow/statistics.hpp"
+#include "game/publishing/ads_service.hpp"
 #include "game/ui/my_button.hpp"
 
 namespace UI {
@@ -15,6 +17,20 @@ void VictoryWindow::Enable(bool value, float delay, float duration) {
     if (enabled())
         UpdateLevelText();
 }
+
+void VictoryWindow::OnEnable() {
+    CanvasBasedWindow::OnEnable();
+    world().Use<Nimbrel::Scripts::AdsService>().RewardedEnable<&VictoryWindow::RewardedLoaded>(
+        this);
+}
+
+void VictoryWindow::OnDisable() {
+    world().Use<Nimbrel::Scripts::AdsService>().RewardedDisable<&VictoryWindow::RewardedLoaded>(
+        this);
+    CanvasBasedWindow::OnDisable();
+}
+
+void VictoryWindow::RewardedLoaded(bool /*flag*/) {}
 
 void VictoryWindow::UpdateLevelText() {
     _completedLevelNumberText->SetText(

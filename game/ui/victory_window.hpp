@@ -1,5 +1,6 @@
 #pragma once
-// Shown when a level is won: "LEVEL {0} COMPLETED" and a continue button.
+// Shown when a level is won: "LEVEL {0} COMPLETED" and a continue button. While its object is
+// active it listens for rewarded ads becoming available (nothing is offered for them yet).
 #include "engine/core/ref.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -20,9 +21,12 @@ class VictoryWindow : public CanvasBasedWindow {
     MyButton& ContinueButton() const { return *_continueButton; }
     const engine::Text& CompletedLevelNumberText() const { return *_completedLevelNumberText; }
     void Enable(bool value, float delay, float duration) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     void UpdateLevelText();
+    void RewardedLoaded(bool flag);
 
     engine::Ref<MyButton> _continueButton;
     engine::Ref<engine::Text> _completedLevelNumberText;

@@ -10,18 +10,20 @@ printf '%s' '{"ints": {"Balance": 77}, "floats": {}, "strings": {"0EverPlayed": 
 
 "$game" --headless --frames 100000000 --content "$content" --data-dir "$data" 2> "$scratch/first.err" &
 first=$!
-trap 'kill $first 2>/dev/null' EXIT
+trap 'kill -CONT $first 2>/dev/null; kill $first 2>/dev/null' EXIT
 # Wait (at most ten seconds) until the first copy has booted and reported its level start: it
-# holds the folder then (it locks before reading anything), its own start-up writes are done,
-# and the second copy must change nothing. Probing the lock here would race with its start.
+# holds the folder then (it locks before reading anything). Probing the lock before that would
+# race with its start.
 tries=0
-until grep -q LevelStart "$data/analytics.jsonl" 2>/dev/null; do
+until grep -q '"status":"start"' "$data/analytics.jsonl" 2>/dev/null; do
     tries=$((tries + 1))
     [ "$tries" -lt 200 ] || { echo "the first copy never started its level"; cat "$scratch/first.err"; exit 1; }
     kill -0 "$first" 2>/dev/null || { echo "the first copy ended early"; cat "$scratch/first.err"; exit 1; }
     sleep 0.05
 done
 flock -n "$data/instance.lock" true && { echo "the first copy does not hold the folder"; exit 1; }
+# Frozen (it keeps its lock), so whatever changes in the folder from here on is the second copy's.
+kill -STOP "$first"
 cp "$data/prefs.json" "$scratch/held.json"
 ls "$data" > "$scratch/held.list"
 
@@ -34,6 +36,7 @@ grep -q "data folder $data is in use" "$scratch/second.err" || { echo "no messag
 cmp -s "$data/prefs.json" "$scratch/held.json" || { echo "the second copy touched prefs.json"; exit 1; }
 ls "$data" | cmp -s - "$scratch/held.list" || { echo "the second copy touched the folder"; exit 1; }
 
+kill -CONT "$first"
 kill "$first" && wait "$first" 2>/dev/null
 trap - EXIT
 "$game" --headless --frames 1 --content "$content" --data-dir "$data" 2> "$scratch/third.err" || {

@@ -57,8 +57,8 @@ TEST_F(TwoWorlds, AnalyticsAndAdsCountPerWorld) {
     b.Use<AnalyticsService>().SetSink(&sinkB);
 
     Enter(a);
-    MyAnalyticsManager::SetTotalUniqueLevels(10);
-    MyAnalyticsManager::SetLevelRandomizer(false);
+    MyAnalyticsManager::SetUniqueLevelsCount(10);
+    MyAnalyticsManager::SetLevelsRandomizer(false);
     MyAnalyticsManager::LevelWin(0);
     int closedInA = 0;
     MyAdsManager::InterstitialShow([&] { ++closedInA; }, "Restart");
@@ -74,8 +74,10 @@ TEST_F(TwoWorlds, AnalyticsAndAdsCountPerWorld) {
     EXPECT_FALSE(a.Use<AnalyticsService>().LevelRandomizer());
     EXPECT_EQ(b.Use<AnalyticsService>().TotalUniqueLevels(), 2147483647) << "the default";
     EXPECT_TRUE(b.Use<AnalyticsService>().LevelRandomizer());
-    EXPECT_THAT(sinkA.events, ElementsAre("LevelWin"));
-    EXPECT_THAT(sinkB.events, ElementsAre("LevelFailed"));
+    EXPECT_THAT(sinkA.events,
+                ElementsAre("progression", "design", "level_completed", "ad_request"));
+    EXPECT_THAT(sinkB.events,
+                ElementsAre("progression", "design", "level_failed", "ad_request", "ad_request"));
     EXPECT_EQ(closedInA, 1);
 
     Enter(a);
@@ -86,24 +88,24 @@ TEST_F(TwoWorlds, AnalyticsAndAdsCountPerWorld) {
 }
 
 TEST_F(TwoWorlds, ResourceHandlerSavesOnlyTheCurrentWorldsCounters) {
-    IntDataValueSavable coins("Coins"), gems("Gems");
+    using Enums::ResourceType;
+    using UI::ResourcesView::ResourceHandler;
     Enter(a);
-    UI::ResourceHandler::Register(coins);
+    ResourceHandler::AddResource(ResourceType::Money, 5, false);
     Enter(b);
-    UI::ResourceHandler::Register(gems);
-    UI::ResourceHandler::SaveData();
-    EXPECT_TRUE(gems.HasSaving());
-    EXPECT_FALSE(coins.HasSaving()) << "registered in the other world";
+    ResourceHandler::AddResource(ResourceType::Resource2, 9, false);
+    ResourceHandler::SaveData();
+    EXPECT_TRUE(engine::Prefs::HasKey("DataValue Resource2"));
+    EXPECT_FALSE(engine::Prefs::HasKey("DataValue Money")) << "added in the other world";
 
     Enter(a);
-    UI::ResourceHandler::SaveData();
-    EXPECT_TRUE(coins.HasSaving());
-    UI::ResourceHandler::Unregister(coins);
-    coins.SetValue(7);
-    UI::ResourceHandler::SaveData();
-    EXPECT_EQ(engine::Prefs::GetInt("DataValue Coins", -1), 0) << "no longer registered";
+    ResourceHandler::SaveData();
+    EXPECT_TRUE(engine::Prefs::HasKey("DataValue Money"));
+    ResourceHandler::AddResource(ResourceType::Money, 7, false);
+    EXPECT_EQ(engine::Prefs::GetInt("DataValue Money", -1), 5) << "not saved until asked";
+    EXPECT_EQ(ResourceHandler::GetResourceCount(ResourceType::Money), 12);
     Enter(b);
-    UI::ResourceHandler::Unregister(gems);
+    EXPECT_EQ(ResourceHandler::GetResourceCount(ResourceType::Money), 0);
 }
 
 TEST_F(TwoWorlds, EachWorldKeepsItsOwnLevelManagerKind) {
@@ -175,10 +177,14 @@ TEST(GamesOnTwoThreads, PlayAtOnceAndEachCountsOnlyItsOwn) {
     first.join();
     second.join();
 
-    EXPECT_THAT(once.events, ElementsAre("LevelStart", "LevelRestart", "LevelStart"));
+    // A level start is a progression event; a restart is reported, then its interstitial is
+    // requested.
+    EXPECT_THAT(once.events, ElementsAre("session_first", "session_start", "progression",
+                                         "level_restart", "ad_request", "progression"));
     EXPECT_THAT(thrice.events,
-                ElementsAre("LevelStart", "LevelRestart", "LevelStart", "LevelRestart",
-                            "LevelStart", "LevelRestart", "LevelStart"));
+                ElementsAre("session_first", "session_start", "progression", "level_restart",
+                            "ad_request", "progression", "level_restart", "ad_request",
+                            "progression", "level_restart", "ad_request", "progression"));
     EXPECT_EQ(once.interstitials, 1);
     EXPECT_EQ(thrice.interstitials, 3);
     EXPECT_FALSE(once.randomizer);

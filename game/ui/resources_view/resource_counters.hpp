@@ -1,24 +1,38 @@
 #pragma once
-// The world's resource wallet counters; the static ResourceHandler forwards here.
-#include <vector>
+// The world's resource wallet: one persistent count per resource type, made on first use and
+// saved under "DataValue " + the type's name, and the four change events. The static
+// ResourceHandler forwards here.
+#include <map>
+#include <memory>
 
 #include "engine/core/world_system.hpp"
+#include "engine/events/event.hpp"
 #include "game/config/data_value_savable.hpp"
+#include "game/ui/resources_view/resource_type.hpp"
 
-namespace UI {
+namespace UI::ResourcesView {
 
 class ResourceCounters : public engine::WorldSystem {
   public:
     explicit ResourceCounters(engine::World& world) : WorldSystem(world) {}
 
-    // Counters register for the lifetime of their owner and unregister when it goes.
-    void Register(IntDataValueSavable& counter) { _counters.push_back(&counter); }
-    void Unregister(IntDataValueSavable& counter);
-    // Writes every counter to the store.
+    engine::Event<Enums::ResourceType, int> OnValueSet;
+    engine::Event<Enums::ResourceType, int> OnValueAdded;
+    engine::Event<Enums::ResourceType, int> OnValueSubtracted;
+    engine::Event<Enums::ResourceType, int> OnValueChanged;
+
+    // Throws std::out_of_range for a negative amount; totals saturate at the largest int.
+    void AddResource(Enums::ResourceType type, int addedValue, bool autoSave);
+    bool TrySubtractResource(Enums::ResourceType type, int subtractValue, bool autoSave);
+    int GetResourceCount(Enums::ResourceType type);
+    void LoadData(Enums::ResourceType type);
+    void SaveData(Enums::ResourceType type);
     void SaveData();
 
   private:
-    std::vector<IntDataValueSavable*> _counters;
+    IntDataValueSavable& Entry(Enums::ResourceType type);
+
+    std::map<Enums::ResourceType, std::unique_ptr<IntDataValueSavable>> _resources;
 };
 
-}  // namespace UI
+}  // namespace UI::ResourcesView

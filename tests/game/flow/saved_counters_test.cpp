@@ -200,8 +200,9 @@ TEST_P(CountersAtVictory, SaturateInsteadOfOverflowing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counters, CountersAtVictory,
-    ::testing::Values(VictoryCase{"atTheTop", kMax, kMax, kMax, kMax, "LEVEL 2147483646 COMPLETED"},
-                      VictoryCase{"oneBelowTheTop", kMax - 1, kMax - 1, kMax, kMax,
+    // The victory count is due for the rating prompt at 3 and then starts again from 0.
+    ::testing::Values(VictoryCase{"atTheTop", kMax, kMax, kMax, 0, "LEVEL 2147483646 COMPLETED"},
+                      VictoryCase{"oneBelowTheTop", kMax - 1, kMax - 1, kMax, 0,
                                   "LEVEL 2147483646 COMPLETED"},
                       VictoryCase{"negativeVictoryCount", 1, -5, 2, 1, "LEVEL 1 COMPLETED"}),
     [](const auto& info) { return std::string(info.param.name); });

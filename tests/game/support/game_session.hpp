@@ -19,6 +19,7 @@
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
 #include "game/ui/victory_window.hpp"
+#include "support/tap.hpp"
 #include "support/temp_store.hpp"
 
 namespace test {
@@ -54,17 +55,7 @@ class GameSession {
     void Settle() { Tick(120); }
 
     // A tap on the button's centre: down in one frame, up in the next.
-    void Click(MyButton& button) {
-        auto* layout = button.gameObject().GetComponent<engine::RectLayout>();
-        ASSERT_NE(layout, nullptr);
-        engine::Rect r = layout->screenRect();
-        engine::Vec2 centre = (r.min + r.max) * 0.5f;
-        auto& input = world.Use<engine::InputSystem>();
-        input.PointerDown(0, centre);
-        Tick();
-        input.PointerUp(0, centre);
-        Tick();
-    }
+    void Click(MyButton& button) { Tap(world, button.gameObject()); }
 
     SceneUI& ui() { return *world.FindFirstObjectOfType<SceneUI>(); }
     UI::GameWindow& gameWindow() { return ui().GameWindow(); }
