@@ -109,9 +109,15 @@ class ContentJsonBuilder {
                 std::size_t n = o.container->size();
                 if (i + 1 < open_.size())
                     --n;
-                path += "[" + std::to_string(n) + "]";
+                // Appended piece by piece: GCC 12 at -O3 misreads the joined temporaries as an
+                // overlapping copy.
+                path += '[';
+                path += std::to_string(n);
+                path += ']';
             } else if (o.key) {
-                path += (path.empty() ? "" : ".") + PrintableText(*o.key);
+                if (!path.empty())
+                    path += '.';
+                path += PrintableText(*o.key);
             }
         }
         return path;
