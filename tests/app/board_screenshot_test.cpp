@@ -33,8 +33,9 @@ using bb::sdl::testing::PixelAt;
 constexpr long kPlay = 100;
 constexpr long kFirstPress = 140;
 constexpr long kFirstRelease = 160;
-constexpr long kSecondPress = 220;
-constexpr long kHoldUntil = 255;
+// The first figure's turn (volleys, the enemies' step and the wave) is over by then.
+constexpr long kSecondPress = 460;
+constexpr long kHoldUntil = 495;
 constexpr int kMoveFrames = 15;
 
 class BoardScript {
