@@ -3,10 +3,14 @@
 //   balance  the player's money
 //   level    {number, index, title, started}: the level number shown, its catalogue index, the
 //            title on screen and whether play has started; null before the first level is made
-//   windows  the names of the windows shown: "game", "victory", "losing"
+//   windows  the names of the windows shown: "game", "victory", "losing", "rate_us" (the rating
+//            popup)
 //   buttons  {name: {x, y}}: the screen centre of each visible button, in screen pixels from
 //            the top-left corner, where a touch presses it: play, restart, settings,
-//            upgrade_power, upgrade_money (game window), continue (victory), try_again (losing)
+//            upgrade_power, upgrade_money (game window), continue (victory), try_again (losing),
+//            rate_us_close (the rating popup)
+//   upgrades {upgrade_power, upgrade_money}: the price each upgrade button shows; null before
+//            the gameplay objects are made
 //   input_open  whether the level takes a figure now
 //   field    {columns, rows, cells: [{x, y, busy, power, screen: {x, y}}]}: every cell with its
 //            coordinate, whether it is occupied, its power while occupied (else null) and the
@@ -24,6 +28,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/content/game_content.hpp"
+#include "game/dev/player_view.hpp"
 #include "game/dev/state_snapshot.hpp"
 
 namespace game::dev {
@@ -33,6 +38,7 @@ void AddGameSections(StateSnapshot& snapshot, const GameContent& content);
 nlohmann::json LevelState(engine::World& world);
 nlohmann::json WindowsShown(engine::World& world);
 nlohmann::json VisibleButtons(engine::World& world);
+nlohmann::json UpgradesState(engine::World& world);
 nlohmann::json InputOpen(engine::World& world);
 nlohmann::json FieldState(engine::World& world);
 nlohmann::json OfferedFigure(engine::World& world);
@@ -42,9 +48,7 @@ nlohmann::json EnemiesState(engine::World& world);
 // {x, y} where the main camera shows a world point, in screen pixels from the top-left corner;
 // null without a camera.
 nlohmann::json ScreenPoint(engine::World& world, engine::Vec3 point);
-
-// {x, y} of the centre of the object's graphic as the canvas shows it now, in screen pixels from
-// the top-left corner; null when it is not drawn (hidden, transparent or scaled to nothing).
-nlohmann::json VisibleCentre(engine::World& world, const engine::GameObject& object);
+// {x, y}, or null when not shown.
+nlohmann::json SpotJson(const ScreenSpot& spot);
 
 }  // namespace game::dev

@@ -33,6 +33,7 @@ TEST_F(StateSnapshotTest, BeforeTheGameSceneThereIsNoLevelWindowOrButton) {
                             {"level", nullptr},
                             {"windows", json::array()},
                             {"buttons", json::object()},
+                            {"upgrades", nullptr},
                             {"input_open", false},
                             {"field", nullptr},
                             {"figure", nullptr},
