@@ -38,6 +38,7 @@ std::string OutcomeLine(const Outcome& o) {
 
 AutoplayBot::AutoplayBot(engine::World& world, const BalanceData& balance, double frameSeconds)
     : world_(world),
+      game_(world),
       balance_(balance),
       stuckFrames_(static_cast<std::int64_t>(std::ceil(kStuckSeconds / frameSeconds))) {}
 
@@ -50,7 +51,7 @@ std::optional<Outcome> AutoplayBot::TakeOutcome() {
 void AutoplayBot::AfterFrame() {
     if (failure_)
         return;
-    game::dev::ReadPlayerView(world_, balance_, view_);
+    game::dev::ReadStatus(game_, balance_, view_);
     Track();
     Watch();
     if (failure_)
@@ -111,6 +112,10 @@ void AutoplayBot::Watch() {
 void AutoplayBot::Decide() {
     if (!view_.level.present || view_.frame < idleUntil_)
         return;
+    // In the middle of a turn there is nothing to press.
+    if (!decided_ && view_.level.started && !view_.inputOpen && !view_.Shown(Window::RateUs))
+        return;
+    game::dev::ReadControls(game_, view_);
     // The rating prompt covers everything until it is closed.
     if (view_.Shown(Window::RateUs)) {
         Tap(Button::RateUsClose);

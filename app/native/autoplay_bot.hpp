@@ -47,6 +47,7 @@ class AutoplayBot {
     std::optional<Outcome> TakeOutcome();
     // Set once the game has stopped moving on; the bot does nothing more.
     const std::optional<std::string>& Failure() const { return failure_; }
+    // As last read: the status after every frame, the controls when the bot last made a move.
     const game::dev::PlayerView& View() const { return view_; }
 
   private:
@@ -66,6 +67,7 @@ class AutoplayBot {
     void PlayStep();
 
     engine::World& world_;
+    game::dev::ViewSources game_;
     const BalanceData& balance_;
     std::int64_t stuckFrames_;
     game::dev::PlayerView view_;

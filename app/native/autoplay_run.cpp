@@ -1,12 +1,15 @@
 #include "app/native/autoplay_run.hpp"
 
 #include "app/native/autoplay_bot.hpp"
+#include "engine/render/render_system.hpp"
 
 namespace app {
 
 int RunAutoplay(engine::World& world, const BalanceData& balance, long outcomes, std::FILE* out,
                 std::FILE* err, const std::function<void()>& afterFrame) {
     constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Nothing is drawn: the frames need no render list.
+    world.Use<engine::RenderSystem>().SetBuildsList(false);
     AutoplayBot bot(world, balance, kFrameSeconds);
     long seen = 0;
     while (seen < outcomes) {

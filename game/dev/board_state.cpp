@@ -13,8 +13,8 @@ namespace {
 
 using Game::Scripts::Gameplay::Figures::FigureView;
 
-const PrefabBasedLevelManager* BoardManager(engine::World& world) {
-    const auto* controller = world.FindFirstObjectOfType<LevelManagerController>();
+const PrefabBasedLevelManager* BoardManager(ViewSources& game) {
+    const auto* controller = game.Controller();
     const PrefabBasedLevelManager* manager =
         controller ? controller->GetPrefabBasedLevelManager() : nullptr;
     return manager && manager->HasBoard() ? manager : nullptr;
@@ -40,20 +40,21 @@ nlohmann::json SpotJson(const ScreenSpot& spot) {
     return {{"x", spot.x}, {"y", spot.y}};
 }
 
-bool ReadInputOpen(engine::World& world) {
-    const auto* controller = world.FindFirstObjectOfType<LevelManagerController>();
+bool ReadInputOpen(ViewSources& game) {
+    const auto* controller = game.Controller();
     const LevelManagerBase* manager = controller ? controller->Current() : nullptr;
     const Level* level = manager ? manager->CurrentLevel() : nullptr;
     return level && level->GameRaycast().IsCanTakeFigure();
 }
 
 nlohmann::json InputOpen(engine::World& world) {
-    return ReadInputOpen(world);
+    ViewSources game(world);
+    return ReadInputOpen(game);
 }
 
-void ReadField(engine::World& world, FieldSeen& out) {
+void ReadField(ViewSources& game, FieldSeen& out) {
     out.cells.clear();
-    const PrefabBasedLevelManager* manager = BoardManager(world);
+    const PrefabBasedLevelManager* manager = BoardManager(game);
     out.present = manager != nullptr;
     if (!manager)
         return;
@@ -65,12 +66,13 @@ void ReadField(engine::World& world, FieldSeen& out) {
             if (const auto* c = cell.Get())
                 out.cells.push_back({c->Coordinate().x, c->Coordinate().y, c->IsBusy(),
                                      c->IsBusy() ? c->CellPower() : 0,
-                                     ScreenSpotOf(world, c->transform().position())});
+                                     ScreenSpotOf(game.world(), c->transform().position())});
 }
 
 nlohmann::json FieldState(engine::World& world) {
+    ViewSources game(world);
     FieldSeen field;
-    ReadField(world, field);
+    ReadField(game, field);
     if (!field.present)
         return nullptr;
     nlohmann::json cells = nlohmann::json::array();
@@ -83,10 +85,10 @@ nlohmann::json FieldState(engine::World& world) {
     return {{"columns", field.columns}, {"rows", field.rows}, {"cells", cells}};
 }
 
-void ReadFigure(engine::World& world, FigureSeen& out) {
+void ReadFigure(ViewSources& game, FigureSeen& out) {
     out.present = false;
     out.blocks.clear();
-    const PrefabBasedLevelManager* manager = BoardManager(world);
+    const PrefabBasedLevelManager* manager = BoardManager(game);
     if (!manager)
         return;
     const auto& figures = manager->FigurePool().ActiveFigure();
@@ -99,14 +101,15 @@ void ReadFigure(engine::World& world, FigureSeen& out) {
         out.power = figure->PowerFigure();
         out.blocks.assign(figure->FigurePositions().begin(), figure->FigurePositions().end());
         // The figure's origin is the centre of its anchor block.
-        out.screen = ScreenSpotOf(world, figure->transform().position());
+        out.screen = ScreenSpotOf(game.world(), figure->transform().position());
         return;
     }
 }
 
 nlohmann::json OfferedFigure(engine::World& world) {
+    ViewSources game(world);
     FigureSeen figure;
-    ReadFigure(world, figure);
+    ReadFigure(game, figure);
     if (!figure.present)
         return nullptr;
     nlohmann::json blocks = nlohmann::json::array();
@@ -119,7 +122,8 @@ nlohmann::json OfferedFigure(engine::World& world) {
 }
 
 nlohmann::json TowersState(engine::World& world) {
-    const PrefabBasedLevelManager* manager = BoardManager(world);
+    ViewSources game(world);
+    const PrefabBasedLevelManager* manager = BoardManager(game);
     nlohmann::json towers = nlohmann::json::array();
     if (!manager)
         return towers;

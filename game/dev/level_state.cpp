@@ -25,11 +25,11 @@ const char* ResultName(LevelResult result) {
 
 }  // namespace
 
-void ReadLevel(engine::World& world, LevelSeen& out) {
-    const auto* controller = world.FindFirstObjectOfType<LevelManagerController>();
+void ReadLevel(ViewSources& game, LevelSeen& out) {
+    const auto* controller = game.Controller();
     const LevelManagerBase* manager = controller ? controller->Current() : nullptr;
     const Level* level = manager ? manager->CurrentLevel() : nullptr;
-    out.present = level && world.FindFirstObjectOfType<SceneUI>();
+    out.present = level && game.Ui();
     if (!out.present)
         return;
     out.number = Statistics::PlayerLevel();
@@ -44,11 +44,12 @@ void ReadLevel(engine::World& world, LevelSeen& out) {
 }
 
 nlohmann::json LevelState(engine::World& world) {
+    ViewSources game(world);
     LevelSeen level;
-    ReadLevel(world, level);
+    ReadLevel(game, level);
     if (!level.present)
         return nullptr;
-    const auto* ui = world.FindFirstObjectOfType<SceneUI>();
+    const SceneUI* ui = game.Ui();
     return {{"number", level.number},
             {"index", level.index},
             {"title", ui->GameWindow().CurrentLevelText().text()},

@@ -4,16 +4,19 @@
 
 namespace game::dev {
 
-void ReadPlayerView(engine::World& world, const BalanceData& balance, PlayerView& out) {
-    out.frame = world.time().frameCount();
+void ReadStatus(ViewSources& game, const BalanceData& balance, PlayerView& out) {
+    out.frame = game.world().time().frameCount();
     out.balance = balance.Balance();
-    ReadLevel(world, out.level);
-    ReadWindows(world, out.windows);
-    ReadButtons(world, out.buttons);
-    ReadUpgrades(world, out.upgrades);
-    out.inputOpen = ReadInputOpen(world);
-    ReadField(world, out.field);
-    ReadFigure(world, out.figure);
+    ReadLevel(game, out.level);
+    ReadWindows(game, out.windows);
+    out.inputOpen = ReadInputOpen(game);
+}
+
+void ReadControls(ViewSources& game, PlayerView& out) {
+    ReadButtons(game, out.buttons);
+    ReadUpgrades(game, out.upgrades);
+    ReadField(game, out.field);
+    ReadFigure(game, out.figure);
 }
 
 }  // namespace game::dev

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "game/dev/view_sources.hpp"
 #include "game/gameplay/vector2_int.hpp"
 
 class BalanceData;
@@ -102,15 +103,18 @@ struct PlayerView {
 };
 
 // Each fills its part; parts that are not there read as not present (or empty).
-void ReadLevel(engine::World& world, LevelSeen& out);
-void ReadWindows(engine::World& world, std::array<bool, kWindowNames.size()>& out);
-void ReadButtons(engine::World& world, std::array<ScreenSpot, kButtonNames.size()>& out);
-void ReadUpgrades(engine::World& world, UpgradesSeen& out);
-bool ReadInputOpen(engine::World& world);
-void ReadField(engine::World& world, FieldSeen& out);
-void ReadFigure(engine::World& world, FigureSeen& out);
-// Everything at once, the balance from the game's balance data.
-void ReadPlayerView(engine::World& world, const BalanceData& balance, PlayerView& out);
+void ReadLevel(ViewSources& game, LevelSeen& out);
+void ReadWindows(ViewSources& game, std::array<bool, kWindowNames.size()>& out);
+void ReadButtons(ViewSources& game, std::array<ScreenSpot, kButtonNames.size()>& out);
+void ReadUpgrades(ViewSources& game, UpgradesSeen& out);
+bool ReadInputOpen(ViewSources& game);
+void ReadField(ViewSources& game, FieldSeen& out);
+void ReadFigure(ViewSources& game, FigureSeen& out);
+// What tells whether there is anything to do: the frame, the balance (from the game's balance
+// data), the level, the windows and whether input is open.
+void ReadStatus(ViewSources& game, const BalanceData& balance, PlayerView& out);
+// What a move is made with: the buttons, the upgrades, the field and the offered figure.
+void ReadControls(ViewSources& game, PlayerView& out);
 
 // Where the main camera shows a world point; not shown without a camera.
 ScreenSpot ScreenSpotOf(engine::World& world, engine::Vec3 point);

@@ -5,8 +5,8 @@
 
 namespace game::dev {
 
-void ReadUpgrades(engine::World& world, UpgradesSeen& out) {
-    const auto* controller = world.FindFirstObjectOfType<LevelManagerController>();
+void ReadUpgrades(ViewSources& game, UpgradesSeen& out) {
+    const auto* controller = game.Controller();
     const PrefabBasedLevelManager* manager =
         controller ? controller->GetPrefabBasedLevelManager() : nullptr;
     out.present = manager && manager->HasGameplay();
@@ -17,8 +17,9 @@ void ReadUpgrades(engine::World& world, UpgradesSeen& out) {
 }
 
 nlohmann::json UpgradesState(engine::World& world) {
+    ViewSources game(world);
     UpgradesSeen upgrades;
-    ReadUpgrades(world, upgrades);
+    ReadUpgrades(game, upgrades);
     if (!upgrades.present)
         return nullptr;
     return {{kButtonNames[static_cast<std::size_t>(Button::UpgradePower)],

@@ -22,28 +22,29 @@ ScreenSpot ElementCentre(engine::World& world, const engine::UiElement& element)
 }
 
 // The rating popup while one is on screen.
-const Nimbrel::Scripts::RateUsPopUp* RatingPopUp(engine::World& world) {
-    const auto* manager = world.FindFirstObjectOfType<Nimbrel::Scripts::RateUsManager>();
+const Nimbrel::Scripts::RateUsPopUp* RatingPopUp(ViewSources& game) {
+    const auto* manager = game.Rating();
     return manager ? manager->CurrentPopUp() : nullptr;
 }
 
 }  // namespace
 
-void ReadWindows(engine::World& world, std::array<bool, kWindowNames.size()>& out) {
+void ReadWindows(ViewSources& game, std::array<bool, kWindowNames.size()>& out) {
     out.fill(false);
-    const auto* ui = world.FindFirstObjectOfType<SceneUI>();
+    const SceneUI* ui = game.Ui();
     if (!ui)
         return;
     const std::array<const FadingPanel*, 3> windows = {&ui->GameWindow(), &ui->VictoryWindow(),
                                                        &ui->LosingWindow()};
     for (std::size_t i = 0; i < windows.size(); ++i)
         out[i] = windows[i]->IsShown();
-    out[static_cast<std::size_t>(Window::RateUs)] = RatingPopUp(world) != nullptr;
+    out[static_cast<std::size_t>(Window::RateUs)] = RatingPopUp(game) != nullptr;
 }
 
 nlohmann::json WindowsShown(engine::World& world) {
+    ViewSources game(world);
     std::array<bool, kWindowNames.size()> windows{};
-    ReadWindows(world, windows);
+    ReadWindows(game, windows);
     nlohmann::json shown = nlohmann::json::array();
     for (std::size_t i = 0; i < windows.size(); ++i)
         if (windows[i])
@@ -53,23 +54,24 @@ nlohmann::json WindowsShown(engine::World& world) {
 
 // One walk over the canvases finds every button: the same placement the UI system picks
 // touches with and the render list draws.
-void ReadButtons(engine::World& world, std::array<ScreenSpot, kButtonNames.size()>& out) {
+void ReadButtons(ViewSources& game, std::array<ScreenSpot, kButtonNames.size()>& out) {
     out.fill({});
-    const auto* ui = world.FindFirstObjectOfType<SceneUI>();
+    const SceneUI* ui = game.Ui();
     if (!ui)
         return;
-    const UI::GameWindow& game = ui->GameWindow();
-    const auto* rating = RatingPopUp(world);
+    const UI::GameWindow& window = ui->GameWindow();
+    const auto* rating = RatingPopUp(game);
     const std::array<const MyButton*, kButtonNames.size()> buttons = {
-        &game.PlayButton(),
-        &game.RestartButton(),
-        &game.SettingsButton(),
-        &game.UpgradeTowerPowerButton(),
-        &game.UpgradeMoneyButton(),
+        &window.PlayButton(),
+        &window.RestartButton(),
+        &window.SettingsButton(),
+        &window.UpgradeTowerPowerButton(),
+        &window.UpgradeMoneyButton(),
         &ui->VictoryWindow().ContinueButton(),
         &ui->LosingWindow().RestartButton(),
         rating ? &rating->CloseButton() : nullptr};
     std::array<bool, kButtonNames.size()> found{};
+    engine::World& world = game.world();
     for (const engine::UiElement& element : world.Use<engine::UiSystem>().CollectElements())
         for (std::size_t i = 0; i < buttons.size(); ++i)
             if (!found[i] && buttons[i] &&
@@ -80,8 +82,9 @@ void ReadButtons(engine::World& world, std::array<ScreenSpot, kButtonNames.size(
 }
 
 nlohmann::json VisibleButtons(engine::World& world) {
+    ViewSources game(world);
     std::array<ScreenSpot, kButtonNames.size()> spots{};
-    ReadButtons(world, spots);
+    ReadButtons(game, spots);
     nlohmann::json buttons = nlohmann::json::object();
     for (std::size_t i = 0; i < spots.size(); ++i)
         if (spots[i].shown)
