@@ -3,9 +3,6 @@
 // it fits. The first level must be won that way whatever the seed.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "game/flow/statistics.hpp"
 #include "game/gameplay/cells/cell_view.hpp"
 #include "game/publishing/rate_us_manager.hpp"
@@ -15,7 +12,7 @@
 namespace {
 
 class Playthrough : public test::BoardFixture {
-  protected:
+  public:
     // Rows the figure would fill with this anchor, or -1 when it does not fit.
     int RowsFilled(const CellView& anchor, const FigureView& figure) {
         if (!field().Fits(anchor, figure))
@@ -125,21 +122,30 @@ TEST_P(FirstLevel, IsWonByANewPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FirstLevel, ::testing::Range(1, 11));
 
-// Not a check: prints how the catalogue plays, for tuning the levels (BB_PLAYTHROUGH=N).
-TEST_F(Playthrough, CatalogueReport) {
-    const char* outcomes = std::getenv("BB_PLAYTHROUGH");
-    if (!outcomes)
-        GTEST_SKIP() << "set BB_PLAYTHROUGH to the number of outcomes to play";
-    Boot();
-    world.random().Seed(
-        std::strtoull(std::getenv("BB_SEED") ? std::getenv("BB_SEED") : "1", nullptr, 10));
-    for (int i = 0; i < std::atoi(outcomes); ++i) {
-        const int number = Statistics::PlayerLevel();
-        ASSERT_TRUE(PlayOutcome(std::getenv("BB_NOBUY") == nullptr));
-        std::printf("level %d: %s, %d turns, %d/%d killed, balance %d\n", number,
-                    last.won ? "won" : "lost", last.turns, last.kills, last.total,
-                    content.config.sceneData.GetBalanceData().Balance());
+// Each outcome from a fresh store; returns the victories among `outcomes`.
+int Victories(Playthrough& game, bool buy, int outcomes) {
+    int won = 0;
+    for (int i = 0; i < outcomes; ++i) {
+        EXPECT_TRUE(game.PlayOutcome(buy)) << "a turn never ended";
+        won += game.last.won;
     }
+    return won;
+}
+
+// The catalogue is cleared by a player who buys upgrades, with a loss or two on the way...
+TEST_F(Playthrough, BuyingUpgradesClearsTheCatalogue) {
+    Boot();
+    world.random().Seed(3);
+    Victories(*this, true, 12);
+    EXPECT_GT(Statistics::PlayerLevel(), 10);
+}
+
+// ...and stops a player who never does before its end.
+TEST_F(Playthrough, WithoutUpgradesTheLaterLevelsHold) {
+    Boot();
+    world.random().Seed(3);
+    Victories(*this, false, 12);
+    EXPECT_LE(Statistics::PlayerLevel(), 10);
 }
 
 }  // namespace
