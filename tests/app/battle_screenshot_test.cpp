@@ -21,6 +21,7 @@
 #include "game/gameplay/tower/shooting.hpp"
 #include "game/gameplay/tower/tower_view.hpp"
 #include "game/ui/game_window.hpp"
+#include "screen_points.hpp"
 #include "storage/scratch_dir.hpp"
 
 namespace {
@@ -59,22 +60,12 @@ class BattleScript {
 
   private:
     engine::InputSystem& input() { return world_.Use<engine::InputSystem>(); }
-    PrefabBasedLevelManager& manager() {
-        return *world_.FindFirstObjectOfType<LevelManagerController>()
-                    ->GetPrefabBasedLevelManager();
-    }
-    engine::Vec2 ScreenOf(engine::Vec3 p) {
-        engine::Vec3 s = engine::Camera::main(world_)->WorldToScreenPoint(p);
-        return {s.x, s.y};
-    }
+    PrefabBasedLevelManager& manager() { return test::Manager(world_); }
+    engine::Vec2 ScreenOf(engine::Vec3 p) { return test::ScreenOf(world_, p); }
+    engine::Vec2 PlayButtonCentre() { return test::PlayButtonCentre(world_); }
     engine::Vec2 OverCell() {
         return ScreenOf(manager().Field().CellAt({2, 0})->transform().position() +
                         engine::Vec3{0, 0.12f, 0});
-    }
-    engine::Vec2 PlayButtonCentre() {
-        MyButton& play = world_.FindFirstObjectOfType<SceneUI>()->GameWindow().PlayButton();
-        engine::Rect r = play.gameObject().GetComponent<engine::RectLayout>()->screenRect();
-        return (r.min + r.max) * 0.5f;
     }
 
     engine::World& world_;
