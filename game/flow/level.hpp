@@ -121,8 +121,10 @@ class Level : public engine::Behaviour {
     const Game::Scripts::Gameplay::SpawnPoint* NextWaveSpawnPoint(std::size_t i);
     void SpawnWaveEnemy(const Game::Scripts::Gameplay::SpawnPoint& point);
 
-    engine::Routine AddingTowerPower(int addedPower);
-    engine::Routine TowerShoot(bool isRowFull);
+    // The power routine (an upgrade's addition) and the shooting routine (a volley each).
+    template <class Arg>
+    engine::Routine OneTowerAfterAnother(void (Game::Scripts::Gameplay::TowerView::*act)(Arg),
+                                         Arg arg);
     engine::Routine EndOfShooting();
     engine::Routine EnemyTurn(bool isEnemiesAttack);
 

@@ -20,32 +20,26 @@ constexpr float kGrowSeconds = 0.25f;
 constexpr int kBomberDraws = 101;  // a wave slot draws 0 … 100 against the bomber chance
 }  // namespace
 
-void Level::AddedTowerPower(int addedPower) {
-    if (!Inert())
-        StartCoroutine(AddingTowerPower(addedPower));
-}
-
-engine::Routine Level::AddingTowerPower(int addedPower) {
+// Tower k acts 0.1 × k seconds after the first, in list order.
+template <class Arg>
+engine::Routine Level::OneTowerAfterAnother(void (TowerView::*act)(Arg), Arg arg) {
     for (std::size_t i = 0; i < _tempTowers.size(); ++i) {
         if (TowerView* tower = _tempTowers[i].Get())
-            tower->AddedPower(addedPower);
+            (tower->*act)(arg);
         co_await _towerStep;
     }
+}
+
+void Level::AddedTowerPower(int addedPower) {
+    if (!Inert())
+        StartCoroutine(OneTowerAfterAnother(&TowerView::AddedPower, addedPower));
 }
 
 void Level::TowersShooting(bool isRowFull) {
     if (Inert())
         return;
     _isTurnRunning = true;
-    StartCoroutine(TowerShoot(isRowFull));
-}
-
-engine::Routine Level::TowerShoot(bool isRowFull) {
-    for (std::size_t i = 0; i < _tempTowers.size(); ++i) {
-        if (TowerView* tower = _tempTowers[i].Get())
-            tower->TowerShoot(isRowFull);
-        co_await _towerStep;
-    }
+    StartCoroutine(OneTowerAfterAnother(&TowerView::TowerShoot, isRowFull));
 }
 
 void Level::ArrowsEndFly() {
