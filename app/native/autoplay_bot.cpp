@@ -36,11 +36,13 @@ std::string OutcomeLine(const Outcome& o) {
     return line;
 }
 
-AutoplayBot::AutoplayBot(engine::World& world, const BalanceData& balance, double frameSeconds)
+AutoplayBot::AutoplayBot(engine::World& world, const BalanceData& balance, double frameSeconds,
+                         bool buysUpgrades)
     : world_(world),
       game_(world),
       balance_(balance),
-      stuckFrames_(static_cast<std::int64_t>(std::ceil(kStuckSeconds / frameSeconds))) {}
+      stuckFrames_(static_cast<std::int64_t>(std::ceil(kStuckSeconds / frameSeconds))),
+      buysUpgrades_(buysUpgrades) {}
 
 std::optional<Outcome> AutoplayBot::TakeOutcome() {
     std::optional<Outcome> taken = outcome_;
@@ -150,7 +152,7 @@ bool AutoplayBot::Tap(Button button) {
 
 // One purchase a level, of the cheaper upgrade it can pay for (tower power on a tie).
 bool AutoplayBot::BuyUpgrade() {
-    if (upgradeTried_ || !view_.upgrades.present)
+    if (!buysUpgrades_ || upgradeTried_ || !view_.upgrades.present)
         return false;
     upgradeTried_ = true;
     std::optional<Button> pick;

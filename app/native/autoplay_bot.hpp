@@ -38,7 +38,9 @@ class AutoplayBot {
     // Game time after which a wait counts as stuck.
     static constexpr double kStuckSeconds = 600;
 
-    AutoplayBot(engine::World& world, const BalanceData& balance, double frameSeconds);
+    // A bot that never buys upgrades plays like a player who saves every coin.
+    AutoplayBot(engine::World& world, const BalanceData& balance, double frameSeconds,
+                bool buysUpgrades = true);
 
     // Looks at the frame just played and gives its input for the next one.
     void AfterFrame();
@@ -70,6 +72,7 @@ class AutoplayBot {
     game::dev::ViewSources game_;
     const BalanceData& balance_;
     std::int64_t stuckFrames_;
+    bool buysUpgrades_;
     game::dev::PlayerView view_;
     PlacementFinder finder_;
 
@@ -82,7 +85,7 @@ class AutoplayBot {
     bool playing_ = false;
     int levelNumber_ = 0;
     int levelIndex_ = 0;
-    bool upgradeTried_ = false;
+    bool upgradeTried_ = false;  // this level
     bool wasStarted_ = false;
     std::optional<Outcome> outcome_;  // decided and not yet taken
     bool decided_ = false;            // the level on screen has had its outcome
