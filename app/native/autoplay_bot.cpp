@@ -19,6 +19,7 @@ constexpr int kDragMoves = 8;
 // drop before it looks for its next move.
 constexpr std::int64_t kAfterTapFrames = 40;
 constexpr std::int64_t kAfterDropFrames = 10;
+constexpr std::size_t kReservedCells = 64;
 
 const char* ResultName(LevelResult result) {
     return result == LevelResult::Won ? "won" : result == LevelResult::Lost ? "lost" : "playing";
@@ -42,7 +43,12 @@ AutoplayBot::AutoplayBot(engine::World& world, const BalanceData& balance, doubl
       game_(world),
       balance_(balance),
       stuckFrames_(static_cast<std::int64_t>(std::ceil(kStuckSeconds / frameSeconds))),
-      buysUpgrades_(buysUpgrades) {}
+      buysUpgrades_(buysUpgrades) {
+    // Room for any field and figure the layout allows, so a bigger figure seen for the first
+    // time in a battle does not grow the buffers then.
+    view_.field.cells.reserve(kReservedCells);
+    view_.figure.blocks.reserve(kReservedCells);
+}
 
 std::optional<Outcome> AutoplayBot::TakeOutcome() {
     std::optional<Outcome> taken = outcome_;
