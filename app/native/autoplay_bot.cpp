@@ -21,10 +21,6 @@ constexpr std::int64_t kAfterTapFrames = 40;
 constexpr std::int64_t kAfterDropFrames = 10;
 constexpr std::size_t kReservedCells = 64;
 
-const char* ResultName(LevelResult result) {
-    return result == LevelResult::Won ? "won" : result == LevelResult::Lost ? "lost" : "playing";
-}
-
 }  // namespace
 
 std::string OutcomeLine(const Outcome& o) {
@@ -32,7 +28,7 @@ std::string OutcomeLine(const Outcome& o) {
     std::snprintf(line, sizeof line,
                   R"({"level":%d,"index":%d,"result":"%s","turns":%d,"kills":%d,"balance":%d,)"
                   R"("frames":%lld})",
-                  o.level, o.index, ResultName(o.result), o.turns, o.kills, o.balance,
+                  o.level, o.index, game::dev::ResultName(o.result), o.turns, o.kills, o.balance,
                   static_cast<long long>(o.frames));
     return line;
 }

@@ -70,9 +70,7 @@ void ReadField(ViewSources& game, FieldSeen& out) {
 }
 
 nlohmann::json FieldState(engine::World& world) {
-    ViewSources game(world);
-    FieldSeen field;
-    ReadField(game, field);
+    const FieldSeen field = ReadOnce(world, ReadField);
     if (!field.present)
         return nullptr;
     nlohmann::json cells = nlohmann::json::array();
@@ -107,9 +105,7 @@ void ReadFigure(ViewSources& game, FigureSeen& out) {
 }
 
 nlohmann::json OfferedFigure(engine::World& world) {
-    ViewSources game(world);
-    FigureSeen figure;
-    ReadFigure(game, figure);
+    const FigureSeen figure = ReadOnce(world, ReadFigure);
     if (!figure.present)
         return nullptr;
     nlohmann::json blocks = nlohmann::json::array();

@@ -51,4 +51,13 @@ nlohmann::json ScreenPoint(engine::World& world, engine::Vec3 point);
 // {x, y}, or null when not shown.
 nlohmann::json SpotJson(const ScreenSpot& spot);
 
+// A writer's reading of one part of the view, through sources found afresh.
+template <class Seen>
+Seen ReadOnce(engine::World& world, void (*read)(ViewSources&, Seen&)) {
+    ViewSources game(world);
+    Seen seen{};
+    read(game, seen);
+    return seen;
+}
+
 }  // namespace game::dev

@@ -9,7 +9,6 @@
 #include "game/ui/game_window.hpp"
 
 namespace game::dev {
-namespace {
 
 const char* ResultName(LevelResult result) {
     switch (result) {
@@ -22,8 +21,6 @@ const char* ResultName(LevelResult result) {
     }
     return "playing";
 }
-
-}  // namespace
 
 void ReadLevel(ViewSources& game, LevelSeen& out) {
     const auto* controller = game.Controller();
@@ -44,12 +41,10 @@ void ReadLevel(ViewSources& game, LevelSeen& out) {
 }
 
 nlohmann::json LevelState(engine::World& world) {
-    ViewSources game(world);
-    LevelSeen level;
-    ReadLevel(game, level);
+    const LevelSeen level = ReadOnce(world, ReadLevel);
     if (!level.present)
         return nullptr;
-    const SceneUI* ui = game.Ui();
+    const auto* ui = world.FindFirstObjectOfType<SceneUI>();
     return {{"number", level.number},
             {"index", level.index},
             {"title", ui->GameWindow().CurrentLevelText().text()},

@@ -23,6 +23,8 @@ struct ScreenSpot {
 };
 
 enum class LevelResult { Playing, Won, Lost };
+// "playing", "won" or "lost", as the snapshot writes it.
+const char* ResultName(LevelResult result);
 
 struct LevelSeen {
     bool present = false;  // false before the first level is made

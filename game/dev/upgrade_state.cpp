@@ -17,9 +17,7 @@ void ReadUpgrades(ViewSources& game, UpgradesSeen& out) {
 }
 
 nlohmann::json UpgradesState(engine::World& world) {
-    ViewSources game(world);
-    UpgradesSeen upgrades;
-    ReadUpgrades(game, upgrades);
+    const UpgradesSeen upgrades = ReadOnce(world, ReadUpgrades);
     if (!upgrades.present)
         return nullptr;
     return {{kButtonNames[static_cast<std::size_t>(Button::UpgradePower)],

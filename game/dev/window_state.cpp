@@ -42,9 +42,7 @@ void ReadWindows(ViewSources& game, std::array<bool, kWindowNames.size()>& out) 
 }
 
 nlohmann::json WindowsShown(engine::World& world) {
-    ViewSources game(world);
-    std::array<bool, kWindowNames.size()> windows{};
-    ReadWindows(game, windows);
+    const auto windows = ReadOnce(world, ReadWindows);
     nlohmann::json shown = nlohmann::json::array();
     for (std::size_t i = 0; i < windows.size(); ++i)
         if (windows[i])
@@ -82,9 +80,7 @@ void ReadButtons(ViewSources& game, std::array<ScreenSpot, kButtonNames.size()>&
 }
 
 nlohmann::json VisibleButtons(engine::World& world) {
-    ViewSources game(world);
-    std::array<ScreenSpot, kButtonNames.size()> spots{};
-    ReadButtons(game, spots);
+    const auto spots = ReadOnce(world, ReadButtons);
     nlohmann::json buttons = nlohmann::json::object();
     for (std::size_t i = 0; i < spots.size(); ++i)
         if (spots[i].shown)

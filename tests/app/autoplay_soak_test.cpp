@@ -28,7 +28,7 @@ using Game::Scripts::GameControllers::GameInitialization;
 constexpr double kFrame = 1.0 / 60.0;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // Sanitized frames run many times slower: a few outcomes a seed keep the test short there.
-constexpr int kOutcomesPerSeed = 3;
+constexpr int kOutcomesPerSeed = 5;
 #else
 constexpr int kOutcomesPerSeed = 40;  // 200 over the five seeds
 #endif
