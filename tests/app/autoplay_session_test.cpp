@@ -31,17 +31,19 @@ std::string Quote(const std::string& s) {
 
 class AutoplaySession : public ::testing::Test {
   protected:
-    // One autoplay run on its own data folder; its lines go to <name>.out, stderr to <name>.err.
-    int Autoplay(const std::string& name, int levels) {
-        const std::string command = Quote(BB_GAME_BINARY) +
-                                    " --headless --autoplay --seed 3 --levels " +
-                                    std::to_string(levels) + " --content " + Quote(BB_CONTENT_DIR) +
-                                    " --data-dir " + Quote((dir / (name + ".data")).string()) +
-                                    " > " + Quote((dir / (name + ".out")).string()) + " 2> " +
-                                    Quote((dir / (name + ".err")).string());
+    // One headless run on its own data folder; stdout goes to <name>.out, stderr to <name>.err.
+    int Game(const std::string& name, const std::string& args) {
+        const std::string command =
+            Quote(BB_GAME_BINARY) + " --headless --seed 3 --content " + Quote(BB_CONTENT_DIR) +
+            " --data-dir " + Quote(Path(name + ".data")) + " " + args + " > " +
+            Quote(Path(name + ".out")) + " 2> " + Quote(Path(name + ".err"));
         const int rc = std::system(command.c_str());
         return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     }
+    int Autoplay(const std::string& name, int levels, const std::string& more = "") {
+        return Game(name, "--autoplay --levels " + std::to_string(levels) + " " + more);
+    }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
     std::vector<json> Lines(const std::string& name) const {
         std::vector<json> lines;
         std::istringstream in(dir.Read(name + ".out"));
@@ -97,6 +99,25 @@ TEST_F(AutoplaySession, TwentyOutcomesFromAFreshFolderLeaveTheCountersTheirLines
     ASSERT_EQ(Autoplay("five", 5), 0) << dir.Read("five.err");
     const std::vector<json> five = Lines("five");
     EXPECT_EQ(five, std::vector<json>(lines.begin(), lines.begin() + 5));
+}
+
+// Nothing of the bot's play goes round the engine's input: its touches, recorded and replayed
+// without it, play the same game to the same state.
+TEST_F(AutoplaySession, TheBotsRecordedTouchesReplayToTheSameGame) {
+    ASSERT_EQ(Autoplay("bot", 2,
+                       "--record " + Quote(Path("bot.jsonl")) + " --state-out " +
+                           Quote(Path("bot.json"))),
+              0)
+        << dir.Read("bot.err");
+    const json played = json::parse(dir.Read("bot.json"));
+    ASSERT_EQ(played["level"]["number"], Lines("bot").back()["level"].get<int>() + 1)
+        << "the second outcome was a win";
+    ASSERT_EQ(Game("replay", "--replay " + Quote(Path("bot.jsonl")) + " --frames " +
+                                 std::to_string(played["frame"].get<long>()) + " --state-out " +
+                                 Quote(Path("replay.json"))),
+              0)
+        << dir.Read("replay.err");
+    EXPECT_EQ(json::parse(dir.Read("replay.json")), played);
 }
 
 // Game time frozen after the first drop: the turn's waits never end, though frames go on.
