@@ -8,6 +8,7 @@
 #include "game/flow/stage_content.hpp"
 #include "game/gameplay/board_content.hpp"
 #include "game/gameplay/combat_content.hpp"
+#include "game/gameplay/tutorial/tutorial_content.hpp"
 #include "game/publishing/publishing_content.hpp"
 #include "game/ui/resources_view/resources_content.hpp"
 #include "game/ui/ui_content.hpp"
@@ -21,6 +22,7 @@ struct GameContent {
     StageContent stage;
     UiContent ui;
     BoardContent board;
+    TutorialContent tutorial;
     CombatContent combat;
     PublishingContent publishing;
     ResourcesContent resources;

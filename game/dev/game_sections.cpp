@@ -13,6 +13,7 @@ void AddGameSections(StateSnapshot& snapshot, const GameContent& content) {
     snapshot.Add("figure", OfferedFigure);
     snapshot.Add("towers", TowersState);
     snapshot.Add("enemies", EnemiesState);
+    snapshot.Add("tutorial", TutorialState);
 }
 
 }  // namespace game::dev

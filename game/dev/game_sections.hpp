@@ -20,6 +20,10 @@
 //            the road: its object's name, "simple" or "bomber", its health and health at
 //            placement, the column of the tower whose lane it stands in, its distance to that
 //            tower in world units and the screen centre of its model
+//   tutorial "done" once the first-play lesson is over for good (its key is stored), else
+//            {step, cell: {x, y}}: the lesson's step (waiting_for_play, first_tap, first_slide,
+//            second_delay, second_tap, second_slide, open) and the one cell whose anchor takes
+//            the offered figure in it, null once the lesson's two drops are done
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.hpp"
@@ -38,6 +42,7 @@ nlohmann::json FieldState(engine::World& world);
 nlohmann::json OfferedFigure(engine::World& world);
 nlohmann::json TowersState(engine::World& world);
 nlohmann::json EnemiesState(engine::World& world);
+nlohmann::json TutorialState(engine::World& world);
 
 // {x, y} where the main camera shows a world point, in screen pixels from the top-left corner;
 // null without a camera.

@@ -37,7 +37,8 @@ TEST_F(StateSnapshotTest, BeforeTheGameSceneThereIsNoLevelWindowOrButton) {
                             {"field", nullptr},
                             {"figure", nullptr},
                             {"towers", json::array()},
-                            {"enemies", json::array()}}));
+                            {"enemies", json::array()},
+                            {"tutorial", nullptr}}));
 }
 
 TEST_F(StateSnapshotTest, PartsAddTheirOwnSectionsAndAddingAgainReplaces) {
