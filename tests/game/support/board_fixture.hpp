@@ -30,6 +30,10 @@ class BoardFixture : public GameFixture {
     void Play() {
         world.prefs().store().SetString(TutorialController::TUTORIALCOMPLITE,
                                         TutorialController::TUTORIALCOMPLITE);
+        PressPlay();
+    }
+    // The same with whatever the store holds (a fresh store: the very first run).
+    void PressPlay() {
         Boot();
         Settle();
         Click(gameWindow().PlayButton());
