@@ -1,0 +1,16 @@
+#include "game/dev/level_labels.hpp"
+
+#include "game/flow/level_manager_controller.hpp"
+#include "game/flow/prefab_based_level_manager.hpp"
+
+namespace game::dev {
+
+std::vector<std::string> PrefabLevelLabels(const LevelManagerController& controller) {
+    std::vector<std::string> labels;
+    if (const PrefabBasedLevelManager* manager = controller.GetPrefabBasedLevelManager())
+        for (std::size_t i = 0; i < manager->Levels().size(); ++i)
+            labels.push_back("Level " + std::to_string(i));
+    return labels;
+}
+
+}  // namespace game::dev
