@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/config/config_content.hpp"
+#include "game/dev/dev_content.hpp"
 #include "game/flow/flow_content.hpp"
 #include "game/flow/stage_content.hpp"
 #include "game/gameplay/board_content.hpp"
@@ -26,6 +27,7 @@ struct GameContent {
     CombatContent combat;
     PublishingContent publishing;
     ResourcesContent resources;
+    DevContent dev;
 };
 
 // Loads and checks every file; throws ContentError naming the file, field and expectation.

@@ -4,9 +4,11 @@
 //   level    {number, index, title, started}: the level number shown, its catalogue index, the
 //            title on screen and whether play has started; null before the first level is made
 //   windows  the names of the windows shown: "game", "victory", "losing"
+//   panels   the names of the panels shown: "settings", "dev" (the developer panel)
 //   buttons  {name: {x, y}}: the screen centre of each visible button, in screen pixels from
 //            the top-left corner, where a touch presses it: play, restart, settings,
-//            upgrade_power, upgrade_money (game window), continue (victory), try_again (losing)
+//            upgrade_power, upgrade_money (game window), continue (victory), try_again (losing),
+//            vibration (the settings panel's switch), dev (the developer button)
 //   input_open  whether the level takes a figure now
 //   field    {columns, rows, cells: [{x, y, busy, power, screen: {x, y}}]}: every cell with its
 //            coordinate, whether it is occupied, its power while occupied (else null) and the
@@ -36,6 +38,7 @@ void AddGameSections(StateSnapshot& snapshot, const GameContent& content);
 
 nlohmann::json LevelState(engine::World& world);
 nlohmann::json WindowsShown(engine::World& world);
+nlohmann::json PanelsShown(engine::World& world);
 nlohmann::json VisibleButtons(engine::World& world);
 nlohmann::json InputOpen(engine::World& world);
 nlohmann::json FieldState(engine::World& world);

@@ -1,3 +1,4 @@
+#include "game/dev/dev_builder.hpp"
 #include "game/flow/flow_builder.hpp"
 #include "game/flow/game_scenes.hpp"
 #include "game/flow/scene_ui.hpp"
@@ -35,6 +36,11 @@ void BuildGameScene(engine::World& world, GameContent& content) {
                .fireworksColour = content.ui.colours.progressFill,
                .board = board,
                .enemyParent = combat.enemyParent});
+    // Last: its level choosers list the catalogue of the level manager built above.
+    BuildDevPanel(world, content.dev,
+                  {.gameWindow = sceneUI.GameWindow(),
+                   .colours = content.ui.colours,
+                   .devPanel = content.publishing.settings.DevPanel});
 }
 
 }  // namespace game

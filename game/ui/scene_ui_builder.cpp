@@ -84,7 +84,6 @@ UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameW
 
     auto& settings = ui.Button<UI::SettingsExpandButton>(root, "SettingsButton", at.settingsButton,
                                                          colours.secondaryButton, "≡", 72);
-    BuildSettingsPanel(ui, root, settings, at, colours);
     MyButton& restart =
         ui.Button(root, "RestartButton", at.restartButton, colours.secondaryButton, "↻", 72);
 
@@ -109,6 +108,8 @@ UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameW
 
     MyButton& play =
         ui.Button(root, "PlayButton", at.playButton, colours.primaryButton, "PLAY", 96);
+    // Last, so the open panel is drawn over the window's other parts.
+    BuildSettingsPanel(ui, root, settings, at, colours);
 
     w.Link({
         .currentLevelText = title,

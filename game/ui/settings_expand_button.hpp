@@ -25,6 +25,7 @@ class SettingsExpandButton : public MyButton, public engine::PointerHandler {
 
     // Open or opening.
     bool IsActivated() const { return _isActivated; }
+    const engine::CanvasGroup* ChildCanvas() const { return _links.childCanvas.Get(); }
 
     void Awake() override;
     void Update() override;

@@ -32,6 +32,7 @@ TEST_F(StateSnapshotTest, BeforeTheGameSceneThereIsNoLevelWindowOrButton) {
                             {"balance", 0},
                             {"level", nullptr},
                             {"windows", json::array()},
+                            {"panels", json::array()},
                             {"buttons", json::object()},
                             {"input_open", false},
                             {"field", nullptr},
