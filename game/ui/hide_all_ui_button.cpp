@@ -40,23 +40,27 @@ bool HideAllUIButton::IsWatchingCorner() const {
     return ui && ui->IsRunning(checkCornerClickLoop);
 }
 
-// Owned by the window holder: it holds nothing of the button, which may go first.
-engine::Routine HideAllUIButton::CheckCornerClickLoop(engine::Ref<SceneUI> sceneUi) {
-    engine::World& world = sceneUi->world();
+namespace {
+
+// The primary pointer went down in this frame in the top-right square of side `box`. Screen
+// positions run from the bottom-left corner.
+bool CornerTapped(engine::World& world, float box) {
+    const engine::PrimaryPointer& pointer = world.Use<engine::InputSystem>().pointer();
     const engine::Screen& screen = world.screen();
+    return pointer.down && pointer.position.x > static_cast<float>(screen.width()) - box &&
+           pointer.position.y > static_cast<float>(screen.height()) - box;
+}
+
+}  // namespace
+
+// Owned by the window holder, and reads nothing of the button, which may go first.
+engine::Routine HideAllUIButton::CheckCornerClickLoop(engine::Ref<SceneUI> sceneUi) {
+    const engine::Screen& screen = sceneUi->world().screen();
     const float box =
         static_cast<float>(std::min(screen.width(), screen.height()) / kCornerDivisor);
-    const auto& input = world.Use<engine::InputSystem>();
-    for (;;) {
-        const engine::PrimaryPointer& pointer = input.pointer();
-        // Screen positions run from the bottom-left corner: this is the top-right square.
-        if (pointer.down && pointer.position.x > static_cast<float>(screen.width()) - box &&
-            pointer.position.y > static_cast<float>(screen.height()) - box) {
-            sceneUi->SetActiveAllWindow(true);
-            co_return;
-        }
+    while (!CornerTapped(sceneUi->world(), box))
         co_await engine::NextFrame{};
-    }
+    sceneUi->SetActiveAllWindow(true);
 }
 
 }  // namespace UI

@@ -21,7 +21,7 @@ class HideAllUIButton : public MyButton {
     bool IsWatchingCorner() const;
 
   private:
-    static engine::Routine CheckCornerClickLoop(engine::Ref<SceneUI> sceneUi);
+    engine::Routine CheckCornerClickLoop(engine::Ref<SceneUI> sceneUi);
 
     engine::Ref<SceneUI> _sceneUi;
     engine::Ref<DevPanelWindow> _devPanelWindow;

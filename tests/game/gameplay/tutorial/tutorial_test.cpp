@@ -52,21 +52,20 @@ class Lesson : public BoardFixture {
         ASSERT_EQ(Offered(), &figure);
         Tick(30);  // its pop
     }
-    std::vector<Vector2Int> BusyCells() {
-        std::vector<Vector2Int> busy;
+    template <class Pred>
+    std::vector<Vector2Int> CellsWhere(Pred pred) {
+        std::vector<Vector2Int> found;
         for (const auto& column : field().Cells())
             for (const auto& c : column)
-                if (c->IsBusy())
-                    busy.push_back(c->Coordinate());
-        return busy;
+                if (pred(*c))
+                    found.push_back(c->Coordinate());
+        return found;
+    }
+    std::vector<Vector2Int> BusyCells() {
+        return CellsWhere([](const CellView& c) { return c.IsBusy(); });
     }
     std::vector<Vector2Int> AllowedCells() {
-        std::vector<Vector2Int> allowed;
-        for (const auto& column : field().Cells())
-            for (const auto& c : column)
-                if (c->IsAllowed())
-                    allowed.push_back(c->Coordinate());
-        return allowed;
+        return CellsWhere([](const CellView& c) { return c.IsAllowed(); });
     }
     nlohmann::json Snapshot() { return game::dev::TutorialState(world); }
     void FirstDrop() {
