@@ -19,7 +19,11 @@ nlohmann::json LevelState(engine::World& world) {
     return {{"number", Statistics::PlayerLevel()},
             {"index", manager->CurrentLevelIndex()},
             {"title", ui->GameWindow().CurrentLevelText().text()},
-            {"started", level->LevelStarted()}};
+            {"started", level->LevelStarted()},
+            {"kills", level->CountDeathEmemies()},
+            {"total", level->CountEnemiesOnLevel()},
+            {"result", level->IsWinLevel() ? "won" : (level->IsLoseLevel() ? "lost" : "playing")},
+            {"turn", level->TurnsCompleted()}};
 }
 
 }  // namespace game::dev

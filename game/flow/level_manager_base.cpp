@@ -21,12 +21,12 @@ void LevelManagerBase::ReadSavedCounters(int count) {
 }
 
 void LevelManagerBase::CurrentLevel_OnLevelCompleted() {
-    _levelLinks.Clear();
+    ReleaseLevelLinks();
     IncreaseLevelNumber();
     NotifyOnLevelCompleted();
 }
 
 void LevelManagerBase::CurrentLevel_OnLevelLosing() {
-    _levelLinks.Clear();
+    ReleaseLevelLinks();
     NotifyOnLevelNotPassed();
 }

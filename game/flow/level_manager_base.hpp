@@ -35,6 +35,9 @@ class LevelManagerBase : public engine::Behaviour {
     // player level are brought into range first.
     void ReadSavedCounters(int count);
 
+    // Every link between the current level and the long-lived objects; releasing twice is
+    // harmless.
+    virtual void ReleaseLevelLinks() { _levelLinks.Clear(); }
     // The outcome of the current level: its links are released first, then a victory is counted,
     // then listeners are told.
     void CurrentLevel_OnLevelCompleted();

@@ -1,20 +1,50 @@
 #include "game/flow/level_template.hpp"
 
+#include <string>
+
 #include "engine/core/world.hpp"
 #include "game/controllers/game_raycast.hpp"
-#include "game/flow/board_turn.hpp"
 #include "game/flow/level.hpp"
+#include "game/gameplay/enemy_pool/spawn_point.hpp"
 
 namespace game {
+namespace {
+
+using Game::Scripts::Gameplay::SpawnPoint;
+
+Level::SpawnPointList MakeSpawnPoints(engine::GameObject& root, const char* name,
+                                      const std::vector<SpawnPointDefinition>& points) {
+    Level::SpawnPointList made;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        engine::GameObject& go = root.world().CreateObject(
+            std::string(name) + " (" + std::to_string(i) + ")", &root.transform());
+        go.transform().SetLocalPosition(points[i].position);
+        auto& point = go.AddComponent<SpawnPoint>();
+        point.Link({.spawnSimpleEnemy = points[i].spawnSimpleEnemy,
+                    .spawnBomberEnemy = points[i].spawnBomberEnemy});
+        made.emplace_back(point);
+    }
+    return made;
+}
+
+}  // namespace
 
 engine::Template MakeLevelTemplate(const LevelDefinition& definition) {
-    return {definition.name, [](engine::GameObject& root) {
+    return {definition.name, [definition](engine::GameObject& root) {
                 auto& level = root.AddComponent<Level>();
                 engine::GameObject& input =
                     root.world().CreateObject("GameRaycast", &root.transform());
                 auto& raycast = input.AddComponent<Game::Scripts::GameControllers::GameRaycast>();
-                level.Link({.gameRaycast = raycast});
-                root.AddComponent<BoardTurn>().Link({.gameRaycast = raycast});
+                level.Link({
+                    .gameRaycast = raycast,
+                    .startSpawnTransforms =
+                        MakeSpawnPoints(root, "StartSpawnPoint", definition.startSpawnPoints),
+                    .baseSpawnTransforms =
+                        MakeSpawnPoints(root, "BaseSpawnPoint", definition.baseSpawnPoints),
+                    .isBomberInLevel = definition.isBomberInLevel,
+                    .maxBomerInLevel = definition.maxBomberInLevel,
+                    .percentSpawnBomber = definition.percentSpawnBomber,
+                });
             }};
 }
 

@@ -18,9 +18,9 @@
 
 using Game::Scripts::GameControllers::GameInitialization;
 using Game::Scripts::GameControllers::GameRaycast;
+using Game::Scripts::GameControllers::GameSubscribe;
+using Game::Scripts::GameControllers::GameUpdatable;
 using Game::Scripts::Gameplay::TutorialController;
-using Game::Scripts::Gameplay::Cells::Field;
-using Game::Scripts::Gameplay::Figures::FigurePool;
 
 void PrefabBasedLevelManager::Link(const Links& links) {
     _levelParent = links.levelParent;
@@ -28,7 +28,6 @@ void PrefabBasedLevelManager::Link(const Links& links) {
     _sceneUI = links.sceneUI;
     _sceneData = links.sceneData;
     _levelRandomizerAfterAllLevelsCompleted = links.levelRandomizerAfterAllLevelsCompleted;
-    _enemies = links.enemies;
     _towers = links.towers;
     _figurePool = links.figurePool;
     _field = links.field;
@@ -43,29 +42,24 @@ void PrefabBasedLevelManager::Start() {
         std::to_string(_sceneData->GetBalanceData().Balance()));
     _gameInitialization =
         std::make_unique<GameInitialization>(*_sceneData, *_levelParent, *_sceneUI);
-    SubscribeBoard();
+    _gameInitialization->Initialization(*this);
+    _gameUpdatable = std::make_unique<GameUpdatable>();
+    _gameSubscribe = std::make_unique<GameSubscribe>(*_gameInitialization, *_gameUpdatable,
+                                                     *_sceneUI, *this, *_figurePool);
+    _gameSubscribe->StartGameSubscribe();
     _randomLevelNumber.Init(LevelCount());
     Nimbrel::Scripts::MyAnalyticsManager::SetUniqueLevelsCount(LevelCount());
     Nimbrel::Scripts::MyAnalyticsManager::SetLevelsRandomizer(
         _levelRandomizerAfterAllLevelsCompleted);
 }
 
-// Before the main controller's own handlers on the same buttons: the field is cleared before a
-// new level loads, and the opening figure shows before the level starts.
-void PrefabBasedLevelManager::SubscribeBoard() {
-    if (!_field || !_figurePool)
-        return;
-    _boardLinks.Add(_sceneUI->LosingWindow().RestartButton().OnClick.Add<&Field::DeactivateField>(
-        _field.Get()));
-    _boardLinks.Add(_sceneUI->VictoryWindow().ContinueButton().OnClick.Add<&Field::DeactivateField>(
-        _field.Get()));
-    _boardLinks.Add(_sceneUI->GameWindow()
-                        .PlayButton()
-                        .OnClick.Add<static_cast<void (FigurePool::*)()>(&FigurePool::GetFigure)>(
-                            _figurePool.Get()));
+void PrefabBasedLevelManager::OnDisable() {
+    if (_gameSubscribe)
+        _gameSubscribe->UnsubscribeOnDisable();
 }
 
 void PrefabBasedLevelManager::Update() {
+    _gameUpdatable->Update();
     auto& input = world().Use<engine::InputSystem>();
     if (input.GetKeyDown(engine::Key::K))
         _gameInitialization->GiveMoney(100);
@@ -117,9 +111,12 @@ void PrefabBasedLevelManager::SetUpLevel(const engine::Template& tpl) {
             Statistics::SetPlayerLevelCustom(1);
         }
     }
-    level.InitializationLevel(*_sceneData, {}, _enemies, n, {},
+    _gameInitialization->UpgradeTowers().PurchasePossibilityCheck(true);
+    level.InitializationLevel(*_sceneData, _gameInitialization->EnemyPool(), _enemies, n,
+                              _gameInitialization->UpgradeTowers(),
                               _sceneUI->GameWindow().EnemyCounterUI(), _towers, _field);
     level.GameRaycast().TutorialController = _tutorialController;
+    _gameSubscribe->CurrentLevelSubscribe(level);
 }
 
 // A developer's choice of entry, played like any other level: the field left by the level
@@ -144,7 +141,7 @@ void PrefabBasedLevelManager::UnloadLevel(bool editor) {
     Level* level = _currentLevel.Get();
     if (!level)
         return;
-    _levelLinks.Clear();
+    ReleaseLevelLinks();
     if (editor) {
         world().DestroyImmediate(level->gameObject());
     } else {
@@ -160,6 +157,12 @@ void PrefabBasedLevelManager::LevelLoaded() {
     _levelLinks.Add(
         level.OnLevelLosing.Add<&PrefabBasedLevelManager::CurrentLevel_OnLevelLosing>(this));
     NotifyOnLevelLoaded();
+}
+
+void PrefabBasedLevelManager::ReleaseLevelLinks() {
+    if (_gameSubscribe)
+        _gameSubscribe->UnsubscribeEndLevel();
+    LevelManagerBase::ReleaseLevelLinks();
 }
 
 void PrefabBasedLevelManager::IncreaseLevelNumber() {

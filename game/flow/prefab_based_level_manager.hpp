@@ -5,6 +5,8 @@
 
 #include "engine/events/connection_list.hpp"
 #include "game/controllers/game_initialization.hpp"
+#include "game/controllers/game_subscribe.hpp"
+#include "game/controllers/game_updatable.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/prefab_based_level_holder.hpp"
 #include "game/flow/prefabs_container.hpp"
@@ -23,7 +25,6 @@ class PrefabBasedLevelManager : public LevelManagerBase {
         engine::Ref<SceneUI> sceneUI;
         SceneData* sceneData;
         bool levelRandomizerAfterAllLevelsCompleted;
-        Level::EnemyList enemies{};                                                     // optional
         Level::TowerList towers{};                                                      // optional
         engine::Ref<Game::Scripts::Gameplay::Figures::FigurePool> figurePool{};         // optional
         engine::Ref<Game::Scripts::Gameplay::Cells::Field> field{};                     // optional
@@ -35,6 +36,12 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     Game::Scripts::Gameplay::Cells::Field& Field() const { return *_field; }
     Game::Scripts::Gameplay::Figures::FigurePool& FigurePool() const { return *_figurePool; }
     const Level::TowerList& Towers() const { return _towers; }
+    // The pooled enemies, filled once at start: the simple ones, then the bombers.
+    Level::EnemyList& Enemies() { return _enemies; }
+    const Level::EnemyList& Enemies() const { return _enemies; }
+    Game::Scripts::GameControllers::GameInitialization& Gameplay() const {
+        return *_gameInitialization;
+    }
 
     const std::vector<engine::Template>& Levels() const { return _prefabsContainer->Levels(); }
 
@@ -44,9 +51,11 @@ class PrefabBasedLevelManager : public LevelManagerBase {
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
   protected:
     void IncreaseLevelNumber() override;
+    void ReleaseLevelLinks() override;
 
   private:
     int LevelCount() const { return static_cast<int>(Levels().size()); }
@@ -54,7 +63,6 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     void LevelLoaded();
     void SetUpLevel(const engine::Template& level);
     void LinkTutorial(Level& level);
-    void SubscribeBoard();
 
     engine::Ref<PrefabBasedLevelHolder> _levelParent;
     const PrefabsContainer* _prefabsContainer = nullptr;
@@ -65,7 +73,8 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     engine::Ref<Game::Scripts::Gameplay::Figures::FigurePool> _figurePool;
     engine::Ref<Game::Scripts::Gameplay::Cells::Field> _field;
     engine::Ref<Game::Scripts::Gameplay::TutorialController> _tutorialController;
-    engine::ConnectionList _boardLinks;  // the board's handlers on the scene's buttons
     std::unique_ptr<Game::Scripts::GameControllers::GameInitialization> _gameInitialization;
+    std::unique_ptr<Game::Scripts::GameControllers::GameUpdatable> _gameUpdatable;
+    std::unique_ptr<Game::Scripts::GameControllers::GameSubscribe> _gameSubscribe;
     engine::ScopedConnection _loadedLink;  // until the current level reports it has loaded
 };

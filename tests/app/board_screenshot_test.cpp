@@ -22,6 +22,7 @@
 #include "game/flow/scene_ui.hpp"
 #include "game/ui/game_window.hpp"
 #include "pixels.hpp"
+#include "screen_points.hpp"
 #include "storage/scratch_dir.hpp"
 
 namespace {
@@ -33,8 +34,9 @@ using bb::sdl::testing::PixelAt;
 constexpr long kPlay = 100;
 constexpr long kFirstPress = 140;
 constexpr long kFirstRelease = 160;
-constexpr long kSecondPress = 220;
-constexpr long kHoldUntil = 255;
+// The first figure's turn (volleys, the enemies' step and the wave) is over by then.
+constexpr long kSecondPress = 460;
+constexpr long kHoldUntil = 495;
 constexpr int kMoveFrames = 15;
 
 class BoardScript {
@@ -61,19 +63,9 @@ class BoardScript {
 
   private:
     engine::InputSystem& input() { return world_.Use<engine::InputSystem>(); }
-    PrefabBasedLevelManager& manager() {
-        return *world_.FindFirstObjectOfType<LevelManagerController>()
-                    ->GetPrefabBasedLevelManager();
-    }
-    engine::Vec2 ScreenOf(engine::Vec3 p) {
-        engine::Vec3 s = engine::Camera::main(world_)->WorldToScreenPoint(p);
-        return {s.x, s.y};
-    }
-    engine::Vec2 PlayButtonCentre() {
-        MyButton& play = world_.FindFirstObjectOfType<SceneUI>()->GameWindow().PlayButton();
-        engine::Rect r = play.gameObject().GetComponent<engine::RectLayout>()->screenRect();
-        return (r.min + r.max) * 0.5f;
-    }
+    PrefabBasedLevelManager& manager() { return test::Manager(world_); }
+    engine::Vec2 ScreenOf(engine::Vec3 p) { return test::ScreenOf(world_, p); }
+    engine::Vec2 PlayButtonCentre() { return test::PlayButtonCentre(world_); }
     engine::Vec2 OfferedFigure() {
         for (const auto& f : manager().FigurePool().ActiveFigure())
             if (f->gameObject().activeSelf())

@@ -136,7 +136,7 @@ TEST_F(ReplaySession, ARecordedDragAndDropReplaysToTheSameBoardEveryTime) {
     dir.Write("drag.jsonl", drag);
 
     for (const char* run : {"a", "b"})
-        ASSERT_EQ(Game(run, {"--frames", "240", "--replay", Path("drag.jsonl"), "--state-out",
+        ASSERT_EQ(Game(run, {"--frames", "480", "--replay", Path("drag.jsonl"), "--state-out",
                              Path(std::string(run) + ".json")}),
                   0)
             << Read(std::string(run) + ".err");

@@ -78,6 +78,14 @@ engine::Routine TowerView::CreateArrows() {
     _createArrows = {};
 }
 
+void TowerView::StopShooting() {
+    StopAllCoroutines();
+    _createArrows = {};
+    _shooting->StopAllCoroutines();
+    _shooting->TurnOffArrows();
+    StartSpawnArrows();
+}
+
 void TowerView::ActiveText() {
     _enemy.Reset();
     _enemyLinks.Clear();

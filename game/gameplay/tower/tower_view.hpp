@@ -55,6 +55,9 @@ class TowerView : public engine::Behaviour {
     void StartSpawnArrows();
     void StopSpawnedArrows();
     bool IsSpawningArrows() const { return IsRunning(_createArrows); }
+    // Ends a pending volley, the arrows in the air and a fight, without reporting any of them;
+    // the supply of arrows goes on.
+    void StopShooting();
     // Stands the tower up for a new level with its power on the label.
     void ActiveText();
     void AddedPower(int value);

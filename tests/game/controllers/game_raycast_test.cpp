@@ -72,7 +72,7 @@ TEST_F(DragAndDrop, ADropOnAnAllowedCellLandsPiecesAndClosesInputUntilTheNextFig
     EXPECT_TRUE(landed.gameObject().GetComponentInChildren<engine::ParticleEffect>()->isPlaying());
 
     ASSERT_TRUE(raycast().SpawnFigure());
-    RunSeconds(world, 0.5);
+    RunSeconds(world, kTurnSeconds);
     EXPECT_TRUE(raycast().IsCanTakeFigure());
     EXPECT_EQ(Offered(), raycast().SpawnFigure().Get());
     EXPECT_THAT(raised, ElementsAre(false)) << "raised once per drop";

@@ -19,6 +19,9 @@ TEST_F(CombatStateTest, TowersAndLivingEnemiesAreDescribed) {
     auto& snapshot = world.Use<game::dev::StateSnapshot>();
     game::dev::AddGameSections(snapshot, content);
     Boot();
+    // Only the enemies placed here: the level's own leave the road.
+    for (const auto& enemy : manager().Enemies())
+        enemy->DeactivateEnemy();
     Tick(60);  // a second of each tower's arrow supply
     auto* holder = world.FindFirstObjectOfType<PrefabBasedLevelHolder>();
     ASSERT_NE(holder, nullptr);

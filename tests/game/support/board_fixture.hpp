@@ -25,6 +25,10 @@ class BoardFixture : public GameFixture {
     static constexpr std::size_t kVerticalPair = 2;
     static constexpr std::size_t kRowOfThree = 3;  // power 2
 
+    // Long enough for the turn of a figure that completes no row and meets no enemy at a tower:
+    // the volleys land, the enemies step and the next figure is offered.
+    static constexpr double kTurnSeconds = 5;
+
     // Boots as a returning player (the lesson is over, so every drop is tested), presses play
     // and waits until the opening figure has popped in.
     void Play() {

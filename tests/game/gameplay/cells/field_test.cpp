@@ -9,7 +9,15 @@ using test::RunSeconds;
 using ::testing::ElementsAre;
 
 namespace {
-class FieldRows : public BoardFixture {};
+class FieldRows : public BoardFixture {
+  protected:
+    // Towers start a level with the upgrade's power; these tests count what the rows add.
+    void Play() {
+        BoardFixture::Play();
+        for (const auto& tower : manager().Towers())
+            tower->SetTowerPower(0);
+    }
+};
 }  // namespace
 
 TEST_F(FieldRows, CellsAreNamedAndLaidOutAlongTheFieldsNegativeAxes) {

@@ -1,0 +1,156 @@
+// The shipped levels played through the engine's input by a plain strategy a new player might
+// follow: while the first-play lesson runs, each figure goes where the finger shows; after it,
+// each offered figure goes where it completes the most rows, else as near the towers as it fits.
+// The first level must be won that way whatever the seed.
+#include <gtest/gtest.h>
+
+#include "game/flow/statistics.hpp"
+#include "game/gameplay/cells/cell_view.hpp"
+#include "game/publishing/rate_us_manager.hpp"
+#include "game/publishing/rate_us_pop_up.hpp"
+#include "support/board_fixture.hpp"
+
+namespace {
+
+class Playthrough : public test::BoardFixture {
+  public:
+    // Rows the figure would fill with this anchor, or -1 when it does not fit.
+    int RowsFilled(const CellView& anchor, const FigureView& figure) {
+        if (!field().Fits(anchor, figure))
+            return -1;
+        const Vector2Int size = field().SizeField();
+        int rows = 0;
+        for (int y = 0; y < size.y; ++y) {
+            bool full = true;
+            for (int x = 0; x < size.x && full; ++x) {
+                bool covered = cell(x, y).IsBusy();
+                for (Vector2Int b : figure.FigurePositions())
+                    covered = covered || (anchor.Coordinate().x + b.x == x &&
+                                          anchor.Coordinate().y + b.y == y);
+                full = covered;
+            }
+            rows += full;
+        }
+        return rows;
+    }
+    // Plays the loaded level until it is decided; false when a turn never ends.
+    bool PlayLevel() {
+        for (int guard = 0; guard < 60 * 60 * 10; ++guard) {
+            if (level().IsWinLevel() || level().IsLoseLevel())
+                return true;
+            if (!raycast().IsCanTakeFigure() || !Offered()) {
+                Tick();
+                continue;
+            }
+            FigureView& figure = *Offered();
+            if (auto lesson = world.FindFirstObjectOfType<TutorialController>()->TargetCell()) {
+                DragOver(figure, {*lesson});
+                continue;
+            }
+            const CellView* best = nullptr;
+            int bestRows = -1;
+            for (const auto& column : field().Cells())
+                for (const auto& c : column) {
+                    const int rows = RowsFilled(*c, figure);
+                    if (rows > bestRows || (rows == bestRows && rows >= 0 &&
+                                            c->Coordinate().y < best->Coordinate().y)) {
+                        best = c.Get();
+                        bestRows = rows;
+                    }
+                }
+            if (!best)
+                return false;
+            const Vector2Int at = best->Coordinate();
+            DragOver(figure, {at});
+        }
+        return false;
+    }
+
+    // Before play: every upgrade the money buys, tower power first.
+    void BuyUpgrades() {
+        auto& upgrades = manager().Gameplay().UpgradeTowers();
+        auto& balance = content.config.sceneData.GetBalanceData();
+        for (int i = 0; i < 20; ++i) {
+            if (balance.Balance() >= upgrades.PriceUpgradeTowerPower() &&
+                upgrades.TowerPower() < 99)
+                Click(gameWindow().UpgradeTowerPowerButton());
+            else if (balance.Balance() >= upgrades.PriceUpgradeMoneyForEnemies())
+                Click(gameWindow().UpgradeMoneyButton());
+            else
+                break;
+            Tick(31);
+        }
+    }
+    // One level from its load to the press that loads the next; false when a turn hangs.
+    bool PlayOutcome(bool buy) {
+        Settle();
+        if (buy && Statistics::PlayerLevel() != 1)
+            BuyUpgrades();
+        Click(gameWindow().PlayButton());
+        Tick(30);
+        if (!PlayLevel())
+            return false;
+        Settle();
+        last = {level().IsWinLevel(), level().TurnsCompleted(), level().CountDeathEmemies(),
+                level().CountEnemiesOnLevel()};
+        if (level().IsWinLevel()) {
+            // Every third victory asks for a rating first.
+            if (auto* rate = world.FindFirstObjectOfType<Nimbrel::Scripts::RateUsManager>())
+                if (auto* popUp = rate->CurrentPopUp())
+                    Click(popUp->CloseButton());
+            Settle();
+            Click(ui().VictoryWindow().ContinueButton());
+        } else {
+            Click(ui().LosingWindow().RestartButton());
+        }
+        return true;
+    }
+    struct Outcome {
+        bool won;
+        int turns, kills, total;
+    } last{};
+};
+
+class FirstLevel : public Playthrough, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstLevel, IsWonByANewPlayer) {
+    Boot();
+    world.random().Seed(static_cast<std::uint64_t>(GetParam()));
+    Settle();
+    Click(gameWindow().PlayButton());
+    Tick(30);
+    ASSERT_TRUE(PlayLevel()) << "a turn never ended";
+    EXPECT_TRUE(level().IsWinLevel())
+        << "lost after " << level().TurnsCompleted() << " turns with "
+        << level().CountDeathEmemies() << " of " << level().CountEnemiesOnLevel() << " killed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstLevel, ::testing::Range(1, 11));
+
+// Each outcome from a fresh store; returns the victories among `outcomes`.
+int Victories(Playthrough& game, bool buy, int outcomes) {
+    int won = 0;
+    for (int i = 0; i < outcomes; ++i) {
+        EXPECT_TRUE(game.PlayOutcome(buy)) << "a turn never ended";
+        won += game.last.won;
+    }
+    return won;
+}
+
+// The catalogue is cleared by a player who buys upgrades, with a loss or two on the way...
+TEST_F(Playthrough, BuyingUpgradesClearsTheCatalogue) {
+    Boot();
+    world.random().Seed(3);
+    Victories(*this, true, 12);
+    EXPECT_GT(Statistics::PlayerLevel(), 10);
+}
+
+// ...and stops a player who never does before its end.
+TEST_F(Playthrough, WithoutUpgradesTheLaterLevelsHold) {
+    Boot();
+    world.random().Seed(3);
+    Victories(*this, false, 12);
+    EXPECT_LE(Statistics::PlayerLevel(), 10);
+}
+
+}  // namespace
