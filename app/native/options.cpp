@@ -60,6 +60,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         };
         if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--dev") {
+            out.dev = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--reward") {
             const char* v = value(argv[i]);
             long long n = 0;

@@ -24,7 +24,8 @@ struct Options {
     std::optional<std::string> record;    // input delivered to the engine, one JSON line each
     std::optional<std::string> replay;    // input lines fed to the engine on their frames
     std::optional<std::string> stateOut;  // the game as the player sees it, at the end
-    long reward = 0;  // developer: money that flies into the wallet once the game is up
+    long reward = 0;   // developer: money that flies into the wallet once the game is up
+    bool dev = false;  // a developer build: the developer panel is there
 };
 
 // Fills `out`; on a bad command line returns false with a message in `error`.
@@ -33,6 +34,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
 inline constexpr const char* kUsage =
     "usage: block-bastion [--headless] [--frames N] [--data-dir DIR] [--content DIR]\n"
     "                     [--screenshot out.png] [--seed N] [--screen WxH]\n"
-    "                     [--record FILE] [--replay FILE] [--state-out FILE] [--reward N]";
+    "                     [--record FILE] [--replay FILE] [--state-out FILE] [--reward N]\n"
+    "                     [--dev]";
 
 }  // namespace app

@@ -7,12 +7,14 @@ void AddGameSections(StateSnapshot& snapshot, const GameContent& content) {
     snapshot.Add("balance", [balance](engine::World&) { return balance->Balance(); });
     snapshot.Add("level", LevelState);
     snapshot.Add("windows", WindowsShown);
+    snapshot.Add("panels", PanelsShown);
     snapshot.Add("buttons", VisibleButtons);
     snapshot.Add("input_open", InputOpen);
     snapshot.Add("field", FieldState);
     snapshot.Add("figure", OfferedFigure);
     snapshot.Add("towers", TowersState);
     snapshot.Add("enemies", EnemiesState);
+    snapshot.Add("tutorial", TutorialState);
 }
 
 }  // namespace game::dev

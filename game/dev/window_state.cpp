@@ -1,9 +1,11 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/dev/dev_panel_button.hpp"
 #include "game/dev/game_sections.hpp"
 #include "game/flow/scene_ui.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
+#include "game/ui/vibro_button.hpp"
 #include "game/ui/victory_window.hpp"
 
 namespace game::dev {
@@ -39,6 +41,15 @@ nlohmann::json VisibleButtons(engine::World& world) {
     for (const auto& [name, button] : named)
         if (nlohmann::json centre = VisibleCentre(world, button->gameObject()); !centre.is_null())
             buttons[name] = std::move(centre);
+    // The settings panel's switch and the developer button, found only while they are active.
+    const std::pair<const char*, const MyButton*> extra[] = {
+        {"vibration", world.FindFirstObjectOfType<UI::VibroButton>()},
+        {"dev", world.FindFirstObjectOfType<DevPanelButton>()}};
+    for (const auto& [name, button] : extra)
+        if (button)
+            if (nlohmann::json centre = VisibleCentre(world, button->gameObject());
+                !centre.is_null())
+                buttons[name] = std::move(centre);
     return buttons;
 }
 
