@@ -170,12 +170,23 @@ bool AutoplayBot::BuyUpgrade() {
     return pick && Tap(*pick);
 }
 
+// Where the first-play lesson points, while it points at a cell; else the finder's choice.
+std::optional<game::dev::CellSeen> AutoplayBot::DropCell() {
+    if (view_.tutorial.hasCell) {
+        for (const game::dev::CellSeen& cell : view_.field.cells)
+            if (cell.x == view_.tutorial.cell.x && cell.y == view_.tutorial.cell.y)
+                return cell;
+        return std::nullopt;
+    }
+    const auto placement = finder_.Find(view_.field, view_.figure);
+    return placement ? std::optional(placement->anchor) : std::nullopt;
+}
+
 bool AutoplayBot::DragFigure() {
-    const std::optional<PlacementFinder::Placement> placement =
-        finder_.Find(view_.field, view_.figure);
-    if (!placement || !view_.figure.screen.shown)
+    const std::optional<game::dev::CellSeen> cell = DropCell();
+    if (!cell || !cell->screen.shown || !view_.figure.screen.shown)
         return false;
-    const game::dev::ScreenSpot from = view_.figure.screen, to = placement->anchor.screen;
+    const game::dev::ScreenSpot from = view_.figure.screen, to = cell->screen;
     Queue(engine::InputKind::PointerDown, from);
     for (int i = 1; i <= kDragMoves; ++i) {
         const float t = static_cast<float>(i) / kDragMoves;

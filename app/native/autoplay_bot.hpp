@@ -2,7 +2,8 @@
 // A player for the headless game. After every frame it looks at the game as a player sees it
 // (the same values the state snapshot shows) and answers through the engine's input only: it
 // presses PLAY, buys an upgrade it can afford first, drags each offered figure onto the cell it
-// picks, and after an outcome presses CONTINUE or TRY AGAIN. It waits for the game by watching
+// picks (or the one the first-play lesson points at), and after an outcome presses CONTINUE or
+// TRY AGAIN. It waits for the game by watching
 // whether input is open and which windows and buttons show. Each outcome is handed out once,
 // and a turn (or any wait) that lasts 10 minutes of game time stops it with a failure. Reading
 // and acting reuse the bot's buffers: a steady frame allocates nothing.
@@ -64,6 +65,7 @@ class AutoplayBot {
     void Decide();
     bool Tap(game::dev::Button button);
     bool BuyUpgrade();
+    std::optional<game::dev::CellSeen> DropCell();
     bool DragFigure();
     void Queue(engine::InputKind kind, const game::dev::ScreenSpot& at);
     void PlayStep();

@@ -81,6 +81,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A developer build has the developer panel, whatever the content's build flag says.
+    if (options.dev)
+        content.publishing.settings.DevPanel = true;
+
     engine::PrefsStore store(dataDir);
     engine::JsonLinesAnalyticsSink analytics(dataDir);
 

@@ -75,6 +75,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
             out.headless = true;
         } else if (arg == "--autoplay") {
             out.autoplay = true;
+        } else if (arg == "--dev") {
+            out.dev = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--reward" || arg == "--levels") {
             const char* v = value(argv[i]);
             long long n = 0;

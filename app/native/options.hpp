@@ -28,6 +28,7 @@ struct Options {
     long reward = 0;             // developer: money that flies into the wallet once the game is up
     bool autoplay = false;       // headless only: the bot plays
     std::optional<long> levels;  // outcomes the bot plays before the game ends (1)
+    bool dev = false;            // a developer build: the developer panel is there
 };
 
 // Fills `out`; on a bad command line returns false with a message in `error`.
@@ -37,6 +38,7 @@ inline constexpr const char* kUsage =
     "usage: block-bastion [--headless] [--frames N] [--data-dir DIR] [--content DIR]\n"
     "                     [--screenshot out.png] [--seed N] [--screen WxH]\n"
     "                     [--record FILE] [--replay FILE] [--state-out FILE] [--reward N]\n"
+    "                     [--dev]\n"
     "       block-bastion --headless --autoplay [--levels N] [--seed N] [--data-dir DIR]\n"
     "                     [--content DIR] [--screen WxH] [--record FILE] [--state-out FILE]";
 

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "game/config/config_content.hpp"
+#include "game/dev/dev_content.hpp"
 #include "game/flow/flow_content.hpp"
 #include "game/flow/stage_content.hpp"
 #include "game/gameplay/board_content.hpp"
 #include "game/gameplay/combat_content.hpp"
+#include "game/gameplay/tutorial/tutorial_content.hpp"
 #include "game/publishing/publishing_content.hpp"
 #include "game/ui/resources_view/resources_content.hpp"
 #include "game/ui/ui_content.hpp"
@@ -21,9 +23,11 @@ struct GameContent {
     StageContent stage;
     UiContent ui;
     BoardContent board;
+    TutorialContent tutorial;
     CombatContent combat;
     PublishingContent publishing;
     ResourcesContent resources;
+    DevContent dev;
 };
 
 // Loads and checks every file; throws ContentError naming the file, field and expectation.

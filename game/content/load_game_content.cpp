@@ -14,6 +14,8 @@ GameContent LoadGameContent(const std::string& root) {
     content.ui = UiContent::Load(layout.Root());
     content.board = BoardContent::Load(layout.Root()["field"],
                                        ContentFile(root, "figures.json").Root()["figures"]);
+    content.dev = DevContent::Load(layout.Root()["places"]);
+    content.tutorial = TutorialContent::Load(layout.Root()["tutorial"]);
     content.combat = CombatContent::Load(layout.Root()["combat"]);
     content.resources = ResourcesContent::Load(layout.Root()["resources"]);
     content.publishing = PublishingContent::Load(ContentFile(root, "publishing.json").Root(),

@@ -8,7 +8,7 @@
 #include "game/gameplay/cells/field.hpp"
 #include "game/gameplay/figures/figure_pool.hpp"
 #include "game/gameplay/take_figures.hpp"
-#include "game/gameplay/tutorial_controller.hpp"
+#include "game/gameplay/tutorial/tutorial_controller.hpp"
 #include "game/ui/my_vibration.hpp"
 
 namespace Game::Scripts::GameControllers {
@@ -39,8 +39,8 @@ void GameRaycast::ShowSpawnFigure() {
     Field->ClearCells();
 }
 
-bool GameRaycast::TutorialRuns() const {
-    return !TutorialController->TutorialComplete();
+bool GameRaycast::LessonRuns() const {
+    return TutorialController->LessonRuns();
 }
 
 bool GameRaycast::CastFrom(engine::Vec2 screenPoint, engine::LayerMask mask,
@@ -96,7 +96,7 @@ void GameRaycast::Press(const engine::RaycastHit& hit) {
                                      kScaleSeconds);
         });
     TakeFigures->TakeFigure();
-    if (TutorialRuns())
+    if (LessonRuns())
         TutorialController->StopFirstTapFinger();
 }
 
@@ -111,9 +111,10 @@ void GameRaycast::Drop(const engine::RaycastHit& hit) {
     _isActivateZoneParticle = false;
 
     // The finger may have jumped onto this cell between two frames, or its mark may come from
-    // the supply's scan for another figure: test it now. The tutorial's marks stay as they are,
-    // but a figure is never placed where it does not fit.
-    if (!cell->IsChecked() && !TutorialRuns())
+    // the supply's scan for another figure: test it now. The lesson's marks stay as they are,
+    // but a figure is never placed where it does not fit; once the lesson's two drops are done,
+    // every drop is tested like any later one.
+    if (!cell->IsChecked() && !LessonRuns())
         Field->Check(*cell, *figure);
     if (!cell->IsAllowed() || !Field->Fits(*cell, *figure)) {
         ReturnFigure();
@@ -126,7 +127,8 @@ void GameRaycast::Drop(const engine::RaycastHit& hit) {
     _spawnFigure = FigurePool->GetFigure(*Field);
     _isCanTakeFigure = false;
     OnSetFigure.Raise(Field->IsRowFull());
-    if (TutorialRuns())
+    // Until the first level is won, every drop re-marks the cells the lesson keeps blocked.
+    if (!TutorialController->TutorialComplete())
         TutorialController->TutorialCompleted();
 }
 
@@ -139,7 +141,7 @@ void GameRaycast::ReturnFigure() {
     _currentFigure.Reset();
     TakeFigures->DropFigure();
     _isCanTakeFigure = true;
-    if (TutorialRuns())
+    if (LessonRuns())
         TutorialController->StartScaleFinger();
 }
 
@@ -148,7 +150,7 @@ void GameRaycast::Hover(const engine::RaycastHit& hit) {
     if (!cell)
         return;
     _currentCell = cell;
-    if (!cell->IsChecked() && !TutorialRuns())
+    if (!cell->IsChecked() && !LessonRuns())
         Field->Check(*cell, *_currentFigure);
     if (_isActivateZoneParticle)
         return;

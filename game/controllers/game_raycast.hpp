@@ -58,7 +58,7 @@ class GameRaycast : public engine::Behaviour {
 
   private:
     bool CastFrom(engine::Vec2 screenPoint, engine::LayerMask mask, engine::RaycastHit& hit) const;
-    bool TutorialRuns() const;
+    bool LessonRuns() const;
     void Press(const engine::RaycastHit& hit);
     void Drop(const engine::RaycastHit& hit);
     void ReturnFigure();

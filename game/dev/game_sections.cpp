@@ -7,6 +7,7 @@ void AddGameSections(StateSnapshot& snapshot, const GameContent& content) {
     snapshot.Add("balance", [balance](engine::World&) { return balance->Balance(); });
     snapshot.Add("level", LevelState);
     snapshot.Add("windows", WindowsShown);
+    snapshot.Add("panels", PanelsShown);
     snapshot.Add("buttons", VisibleButtons);
     snapshot.Add("upgrades", UpgradesState);
     snapshot.Add("input_open", InputOpen);
@@ -14,6 +15,7 @@ void AddGameSections(StateSnapshot& snapshot, const GameContent& content) {
     snapshot.Add("figure", OfferedFigure);
     snapshot.Add("towers", TowersState);
     snapshot.Add("enemies", EnemiesState);
+    snapshot.Add("tutorial", TutorialState);
 }
 
 }  // namespace game::dev

@@ -5,10 +5,12 @@
 //            title on screen and whether play has started; null before the first level is made
 //   windows  the names of the windows shown: "game", "victory", "losing", "rate_us" (the rating
 //            popup)
+//   panels   the names of the panels shown: "settings", "dev" (the developer panel)
 //   buttons  {name: {x, y}}: the screen centre of each visible button, in screen pixels from
 //            the top-left corner, where a touch presses it: play, restart, settings,
 //            upgrade_power, upgrade_money (game window), continue (victory), try_again (losing),
-//            rate_us_close (the rating popup)
+//            vibration (the settings panel's switch), dev (the developer button), rate_us_close
+//            (the rating popup)
 //   upgrades {upgrade_power, upgrade_money}: the price each upgrade button shows; null before
 //            the gameplay objects are made
 //   input_open  whether the level takes a figure now
@@ -24,6 +26,10 @@
 //            the road: its object's name, "simple" or "bomber", its health and health at
 //            placement, the column of the tower whose lane it stands in, its distance to that
 //            tower in world units and the screen centre of its model
+//   tutorial "done" once the first-play lesson is over for good (its key is stored), else
+//            {step, cell: {x, y}}: the lesson's step (waiting_for_play, first_tap, first_slide,
+//            second_delay, second_tap, second_slide, open) and the one cell whose anchor takes
+//            the offered figure in it, null once the lesson's two drops are done
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.hpp"
@@ -37,6 +43,7 @@ void AddGameSections(StateSnapshot& snapshot, const GameContent& content);
 
 nlohmann::json LevelState(engine::World& world);
 nlohmann::json WindowsShown(engine::World& world);
+nlohmann::json PanelsShown(engine::World& world);
 nlohmann::json VisibleButtons(engine::World& world);
 nlohmann::json UpgradesState(engine::World& world);
 nlohmann::json InputOpen(engine::World& world);
@@ -44,6 +51,7 @@ nlohmann::json FieldState(engine::World& world);
 nlohmann::json OfferedFigure(engine::World& world);
 nlohmann::json TowersState(engine::World& world);
 nlohmann::json EnemiesState(engine::World& world);
+nlohmann::json TutorialState(engine::World& world);
 
 // {x, y} where the main camera shows a world point, in screen pixels from the top-left corner;
 // null without a camera.

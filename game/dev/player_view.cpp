@@ -17,6 +17,7 @@ void ReadControls(ViewSources& game, PlayerView& out) {
     ReadUpgrades(game, out.upgrades);
     ReadField(game, out.field);
     ReadFigure(game, out.figure);
+    ReadTutorial(game, out.tutorial);
 }
 
 }  // namespace game::dev

@@ -49,12 +49,14 @@ enum class Button : std::size_t {
     UpgradeMoney,
     Continue,
     TryAgain,
+    Vibration,
+    Dev,
     RateUsClose,
     Count
 };
 inline constexpr std::array<const char*, static_cast<std::size_t>(Button::Count)> kButtonNames = {
-    "play",          "restart",  "settings",  "upgrade_power",
-    "upgrade_money", "continue", "try_again", "rate_us_close"};
+    "play",     "restart",   "settings",  "upgrade_power", "upgrade_money",
+    "continue", "try_again", "vibration", "dev",           "rate_us_close"};
 
 // The two upgrades' prices as their buttons show them.
 enum class Upgrade : std::size_t { Power, Money, Count };
@@ -89,6 +91,15 @@ struct FigureSeen {
     ScreenSpot screen;  // on the anchor block, where a touch picks it up
 };
 
+// The first-play lesson: its step as the snapshot names it ("done" once it is over for good) and
+// the one cell whose anchor takes the offered figure now, if there is one.
+struct TutorialSeen {
+    bool present = false;
+    const char* step = "done";
+    bool hasCell = false;
+    Game::Scripts::Gameplay::Vector2Int cell;
+};
+
 struct PlayerView {
     std::int64_t frame = 0;
     int balance = 0;
@@ -99,6 +110,7 @@ struct PlayerView {
     bool inputOpen = false;
     FieldSeen field;
     FigureSeen figure;
+    TutorialSeen tutorial;
 
     bool Shown(Window w) const { return windows[static_cast<std::size_t>(w)]; }
     const ScreenSpot& At(Button b) const { return buttons[static_cast<std::size_t>(b)]; }
@@ -112,10 +124,12 @@ void ReadUpgrades(ViewSources& game, UpgradesSeen& out);
 bool ReadInputOpen(ViewSources& game);
 void ReadField(ViewSources& game, FieldSeen& out);
 void ReadFigure(ViewSources& game, FigureSeen& out);
+void ReadTutorial(ViewSources& game, TutorialSeen& out);
 // What tells whether there is anything to do: the frame, the balance (from the game's balance
 // data), the level, the windows and whether input is open.
 void ReadStatus(ViewSources& game, const BalanceData& balance, PlayerView& out);
-// What a move is made with: the buttons, the upgrades, the field and the offered figure.
+// What a move is made with: the buttons, the upgrades, the field, the offered figure and the
+// lesson.
 void ReadControls(ViewSources& game, PlayerView& out);
 
 // Where the main camera shows a world point; not shown without a camera.

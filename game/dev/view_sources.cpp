@@ -2,6 +2,7 @@
 
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/scene_ui.hpp"
+#include "game/gameplay/tutorial/tutorial_controller.hpp"
 #include "game/publishing/rate_us_manager.hpp"
 
 namespace game::dev {
@@ -24,6 +25,10 @@ const SceneUI* ViewSources::Ui() {
 
 const Nimbrel::Scripts::RateUsManager* ViewSources::Rating() {
     return Find(rating_);
+}
+
+const Game::Scripts::Gameplay::TutorialController* ViewSources::Tutorial() {
+    return Find(tutorial_);
 }
 
 }  // namespace game::dev

@@ -1,8 +1,8 @@
 #pragma once
 // The long-lived objects of the game a view is read from: the level manager's controller, the
-// windows and the rating prompt. Each is found through the world the first time it is asked for
-// and kept as a handle, which reads as none once the object is gone (it is then looked up
-// again), so reading a view every frame does not search the scenes every frame.
+// windows, the rating prompt and the first-play lesson. Each is found through the world the first
+// time it is asked for and kept as a handle, which reads as none once the object is gone (it is
+// then looked up again), so reading a view every frame does not search the scenes every frame.
 #include "engine/core/ref.hpp"
 #include "engine/core/world.hpp"
 
@@ -10,6 +10,9 @@ class LevelManagerController;
 class SceneUI;
 namespace Nimbrel::Scripts {
 class RateUsManager;
+}
+namespace Game::Scripts::Gameplay {
+class TutorialController;
 }
 
 namespace game::dev {
@@ -22,6 +25,7 @@ class ViewSources {
     const LevelManagerController* Controller();
     const SceneUI* Ui();
     const Nimbrel::Scripts::RateUsManager* Rating();
+    const Game::Scripts::Gameplay::TutorialController* Tutorial();
 
   private:
     template <class T>
@@ -31,6 +35,7 @@ class ViewSources {
     engine::Ref<LevelManagerController> controller_;
     engine::Ref<SceneUI> ui_;
     engine::Ref<Nimbrel::Scripts::RateUsManager> rating_;
+    engine::Ref<Game::Scripts::Gameplay::TutorialController> tutorial_;
 };
 
 }  // namespace game::dev

@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/dev/dev_panel_button.hpp"
 #include "game/dev/game_sections.hpp"
 #include "game/dev/player_view.hpp"
 #include "game/flow/scene_ui.hpp"
@@ -7,6 +8,7 @@
 #include "game/publishing/rate_us_pop_up.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
+#include "game/ui/vibro_button.hpp"
 #include "game/ui/victory_window.hpp"
 
 namespace game::dev {
@@ -57,19 +59,17 @@ void ReadButtons(ViewSources& game, std::array<ScreenSpot, kButtonNames.size()>&
     const SceneUI* ui = game.Ui();
     if (!ui)
         return;
+    engine::World& world = game.world();
     const UI::GameWindow& window = ui->GameWindow();
     const auto* rating = RatingPopUp(game);
     const std::array<const MyButton*, kButtonNames.size()> buttons = {
-        &window.PlayButton(),
-        &window.RestartButton(),
-        &window.SettingsButton(),
-        &window.UpgradeTowerPowerButton(),
-        &window.UpgradeMoneyButton(),
-        &ui->VictoryWindow().ContinueButton(),
-        &ui->LosingWindow().RestartButton(),
-        rating ? &rating->CloseButton() : nullptr};
+        &window.PlayButton(), &window.RestartButton(), &window.SettingsButton(),
+        &window.UpgradeTowerPowerButton(), &window.UpgradeMoneyButton(),
+        &ui->VictoryWindow().ContinueButton(), &ui->LosingWindow().RestartButton(),
+        // The settings panel's switch and the developer button, found only while they are active.
+        world.FindFirstObjectOfType<UI::VibroButton>(),
+        world.FindFirstObjectOfType<DevPanelButton>(), rating ? &rating->CloseButton() : nullptr};
     std::array<bool, kButtonNames.size()> found{};
-    engine::World& world = game.world();
     for (const engine::UiElement& element : world.Use<engine::UiSystem>().CollectElements())
         for (std::size_t i = 0; i < buttons.size(); ++i)
             if (!found[i] && buttons[i] &&

@@ -1,9 +1,13 @@
+#include "game/dev/dev_builder.hpp"
 #include "game/flow/flow_builder.hpp"
 #include "game/flow/game_scenes.hpp"
+#include "game/flow/scene_ui.hpp"
 #include "game/flow/stage_builder.hpp"
 #include "game/gameplay/board_builder.hpp"
 #include "game/gameplay/combat_builder.hpp"
+#include "game/gameplay/tutorial/tutorial_builder.hpp"
 #include "game/publishing/publishing_builder.hpp"
+#include "game/ui/game_window.hpp"
 #include "game/ui/resources_view/resources_builder.hpp"
 #include "game/ui/scene_ui_builder.hpp"
 
@@ -18,6 +22,11 @@ void BuildGameScene(engine::World& world, GameContent& content) {
         BuildCombat(world, content.combat,
                     {.sceneData = content.config.sceneData, .field = content.board.field});
     BoardObjects board = BuildBoard(world, content.board, combat.towers);
+    BuildTutorial(world, content.tutorial,
+                  {.controller = board.tutorialController,
+                   .field = board.field,
+                   .gameWindow = sceneUI.GameWindow(),
+                   .board = content.board});
     BuildResourceView(world, content.resources, content.ui.colours);
     BuildPublishing(world, content.publishing, content.ui.colours);
     // The fireworks burst in the progress bar's fill colour.
@@ -27,6 +36,11 @@ void BuildGameScene(engine::World& world, GameContent& content) {
                .fireworksColour = content.ui.colours.progressFill,
                .board = board,
                .enemyParent = combat.enemyParent});
+    // Last: its level choosers list the catalogue of the level manager built above.
+    BuildDevPanel(world, content.dev,
+                  {.gameWindow = sceneUI.GameWindow(),
+                   .colours = content.ui.colours,
+                   .devPanel = content.publishing.settings.DevPanel});
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/flow/prefab_based_level_manager.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/world.hpp"
@@ -19,6 +20,7 @@ using Game::Scripts::GameControllers::GameInitialization;
 using Game::Scripts::GameControllers::GameRaycast;
 using Game::Scripts::GameControllers::GameSubscribe;
 using Game::Scripts::GameControllers::GameUpdatable;
+using Game::Scripts::Gameplay::TutorialController;
 
 void PrefabBasedLevelManager::Link(const Links& links) {
     _levelParent = links.levelParent;
@@ -33,6 +35,8 @@ void PrefabBasedLevelManager::Link(const Links& links) {
 }
 
 void PrefabBasedLevelManager::Start() {
+    if (_tutorialController)
+        _tutorialController->CheckedStartTutorial();
     _sceneData->SetInitialValues();
     _sceneUI->GameWindow().BalanceText().SetText(
         std::to_string(_sceneData->GetBalanceData().Balance()));
@@ -84,7 +88,13 @@ void PrefabBasedLevelManager::LoadLevel() {
     const engine::Template* tpl = _prefabsContainer->IsDebug()
                                       ? &_prefabsContainer->DebugLevel()
                                       : &Levels()[static_cast<size_t>(_currentLevelIndex)];
-    Level& level = CreateLevel(*tpl);
+    SetUpLevel(*tpl);
+}
+
+// Every level is made and set up this way, whichever entry is chosen.
+void PrefabBasedLevelManager::SetUpLevel(const engine::Template& tpl) {
+    Level& level = CreateLevel(tpl);
+    LinkTutorial(level);
     MyButton& play = _sceneUI->GameWindow().PlayButton();
     _levelLinks.Add(play.OnClick.Add<&GameRaycast::StartGame>(&level.GameRaycast()));
     level.GameRaycast().TakeFigures = _gameInitialization->TakeFigures();
@@ -109,9 +119,22 @@ void PrefabBasedLevelManager::LoadLevel() {
     _gameSubscribe->CurrentLevelSubscribe(level);
 }
 
+// A developer's choice of entry, played like any other level: the field left by the level
+// before is cleared, as the result windows' buttons clear it.
 void PrefabBasedLevelManager::LoadLevel(int id) {
     UnloadLevel(false);
-    CreateLevel(Levels().at(static_cast<size_t>(id)));
+    if (_field)
+        _field->DeactivateField();
+    _currentLevelIndex = std::clamp(id, 0, LevelCount() - 1);
+    SetUpLevel(Levels()[static_cast<size_t>(_currentLevelIndex)]);
+}
+
+// Winning the player's first level ends the tutorial for good. The link goes with the level's
+// others, after this victory's handlers have run.
+void PrefabBasedLevelManager::LinkTutorial(Level& level) {
+    if (_tutorialController && Statistics::PlayerLevel() == 1)
+        _levelLinks.Add(level.OnLevelCompleted.Add<&TutorialController::CompletedTutorial>(
+            _tutorialController.Get()));
 }
 
 void PrefabBasedLevelManager::UnloadLevel(bool editor) {

@@ -12,7 +12,7 @@
 #include "game/flow/prefabs_container.hpp"
 #include "game/gameplay/cells/field.hpp"
 #include "game/gameplay/figures/figure_pool.hpp"
-#include "game/gameplay/tutorial_controller.hpp"
+#include "game/gameplay/tutorial/tutorial_controller.hpp"
 
 class SceneData;
 class SceneUI;
@@ -63,6 +63,8 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     int LevelCount() const { return static_cast<int>(Levels().size()); }
     Level& CreateLevel(const engine::Template& level);
     void LevelLoaded();
+    void SetUpLevel(const engine::Template& level);
+    void LinkTutorial(Level& level);
 
     engine::Ref<PrefabBasedLevelHolder> _levelParent;
     const PrefabsContainer* _prefabsContainer = nullptr;

@@ -30,6 +30,7 @@ BoardObjects BuildBoard(engine::World& world, const BoardContent& board,
 
     built.towers = std::move(towers);
 
+    // Linked by the tutorial builder once the windows and the field exist.
     built.tutorialController =
         world.CreateObject("TutorialController").AddComponent<TutorialController>();
 

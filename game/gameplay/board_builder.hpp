@@ -10,7 +10,7 @@
 #include "game/gameplay/cells/field.hpp"
 #include "game/gameplay/figures/figure_pool.hpp"
 #include "game/gameplay/tower/tower_view.hpp"
-#include "game/gameplay/tutorial_controller.hpp"
+#include "game/gameplay/tutorial/tutorial_controller.hpp"
 
 namespace game {
 

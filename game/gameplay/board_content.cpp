@@ -1,13 +1,16 @@
 #include "game/gameplay/board_content.hpp"
 
 #include <set>
+#include <string>
 #include <utility>
 
 #include "game/gameplay/figures/figure_pool.hpp"
+#include "game/gameplay/tutorial/tutorial_controller.hpp"
 
 namespace game {
 namespace {
 
+using Game::Scripts::Gameplay::TutorialController;
 using Game::Scripts::Gameplay::Vector2Int;
 using Game::Scripts::Gameplay::Figures::FigurePool;
 
@@ -17,9 +20,6 @@ constexpr int kColumns = 5;
 constexpr int kMinRows = 3;
 constexpr int kMaxRows = 8;
 constexpr int kMaxOffset = 9;
-// The two tutorial figures must fit these cells of a fresh field.
-constexpr Vector2Int kFirstTutorialCell{2, 1};
-constexpr Vector2Int kSecondTutorialCell{4, 1};
 
 }  // namespace
 
@@ -90,12 +90,36 @@ FigureDefinition FigureDefinition::Load(const ContentNode& n, Vector2Int fieldSi
 
 namespace {
 
-void CheckTutorialFigure(const ContentNode& list, const BoardContent& board, std::size_t index,
-                         Vector2Int cell) {
-    if (!FitsFreshField(board.figures[index].shape.coordinateFigure, cell, board.field.size))
-        list[index]["blocks"].Fail("the tutorial's figure must fit cell (" +
-                                   std::to_string(cell.x) + ", " + std::to_string(cell.y) +
-                                   ") of an empty field");
+bool Overlap(const std::vector<Vector2Int>& a, Vector2Int anchorA, const std::vector<Vector2Int>& b,
+             Vector2Int anchorB) {
+    for (Vector2Int blockA : a)
+        for (Vector2Int blockB : b)
+            if (anchorA + blockA == anchorB + blockB)
+                return true;
+    return false;
+}
+
+std::string CellName(Vector2Int cell) {
+    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+}
+
+// The lesson's two drops land on one field: the first figure on its cell of an empty field, the
+// second on its own cell beside the first, since no drop may cover an occupied cell.
+void CheckTutorialFigures(const ContentNode& list, const BoardContent& board) {
+    constexpr std::size_t kFirst = FigurePool::kFirstTutorialFigure;
+    constexpr std::size_t kSecond = FigurePool::kSecondTutorialFigure;
+    constexpr Vector2Int kFirstCell = TutorialController::kFirstCell;
+    constexpr Vector2Int kSecondCell = TutorialController::kSecondCell;
+    const auto& first = board.figures[kFirst].shape.coordinateFigure;
+    const auto& second = board.figures[kSecond].shape.coordinateFigure;
+    if (!FitsFreshField(first, kFirstCell, board.field.size))
+        list[kFirst]["blocks"].Fail("the tutorial's figure must fit cell " + CellName(kFirstCell) +
+                                    " of an empty field");
+    if (!FitsFreshField(second, kSecondCell, board.field.size) ||
+        Overlap(first, kFirstCell, second, kSecondCell))
+        list[kSecond]["blocks"].Fail("the tutorial's figure must fit cell " +
+                                     CellName(kSecondCell) + " beside the first one at " +
+                                     CellName(kFirstCell));
 }
 
 }  // namespace
@@ -112,8 +136,7 @@ BoardContent BoardContent::Load(const ContentNode& field, const ContentNode& lis
     // With a one-block figure in the set, any field with a free cell has a figure that fits.
     if (!oneBlock)
         list.Fail("expected at least one figure of a single block");
-    CheckTutorialFigure(list, board, FigurePool::kFirstTutorialFigure, kFirstTutorialCell);
-    CheckTutorialFigure(list, board, FigurePool::kSecondTutorialFigure, kSecondTutorialCell);
+    CheckTutorialFigures(list, board);
     return board;
 }
 

@@ -5,7 +5,9 @@
 #include "game/flow/scene_ui.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
+#include "game/ui/settings_expand_button.hpp"
 #include "game/ui/ui_builder.hpp"
+#include "game/ui/vibro_button.hpp"
 #include "game/ui/victory_window.hpp"
 
 namespace game {
@@ -52,13 +54,36 @@ UI::GameWindow::UpgradeLinks BuildUpgradeButton(UiBuilder& ui, Transform& root,
     };
 }
 
+// Closed when the scene starts: transparent and taking no touches.
+void BuildSettingsPanel(UiBuilder& ui, Transform& root, UI::SettingsExpandButton& settings,
+                        const GameWindowLayout& at, const UiColours& colours) {
+    // A node over the whole window, so the backdrop and the buttons take their own places on the
+    // screen; its group fades them together.
+    GameObject& panel = ui.Node(root, "SettingsPanel");
+    auto& group = panel.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0);
+    group.SetInteractable(false);
+    group.SetBlocksRaycasts(false);
+    ui.Panel(panel.transform(), "SettingsBackdrop", colours.panel, 40, at.settingsPanel);
+    auto& vibro =
+        ui.ShownButton<UI::VibroButton>(panel.transform(), "VibrationButton", at.vibrationButton,
+                                        colours.upgradeOn, "VIBRATION", 56);
+    vibro.Link({.targetImage = vibro.gameObject().GetComponent<engine::Image>(),
+                .onImage = FlatSprite(colours.upgradeOn),
+                .offImage = FlatSprite(colours.upgradeOff)});
+    auto& hide = ui.ShownButton<UI::HideSettingsButton>(panel.transform(), "HideSettingsButton",
+                                                        at.hideSettingsButton,
+                                                        colours.primaryButton, "CLOSE", 56);
+    settings.Link({.childCanvas = group, .settingsButton = hide});
+}
+
 UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameWindowLayout& at,
                                 const UiColours& colours) {
     auto& w = MakeWindow<UI::GameWindow>(world, "GameWindow", at.times, 0);
     Transform& root = w.transform();
 
-    MyButton& settings =
-        ui.Button(root, "SettingsButton", at.settingsButton, colours.secondaryButton, "≡", 72);
+    auto& settings = ui.Button<UI::SettingsExpandButton>(root, "SettingsButton", at.settingsButton,
+                                                         colours.secondaryButton, "≡", 72);
     MyButton& restart =
         ui.Button(root, "RestartButton", at.restartButton, colours.secondaryButton, "↻", 72);
 
@@ -83,6 +108,8 @@ UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameW
 
     MyButton& play =
         ui.Button(root, "PlayButton", at.playButton, colours.primaryButton, "PLAY", 96);
+    // Last, so the open panel is drawn over the window's other parts.
+    BuildSettingsPanel(ui, root, settings, at, colours);
 
     w.Link({
         .currentLevelText = title,

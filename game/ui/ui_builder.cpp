@@ -4,7 +4,6 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_layout.hpp"
-#include "game/ui/my_button.hpp"
 
 namespace game {
 namespace {
@@ -67,15 +66,26 @@ engine::Image& UiBuilder::Panel(engine::Transform& parent, const std::string& na
     return image;
 }
 
-MyButton& UiBuilder::Button(engine::Transform& parent, const std::string& name, const UiRect& place,
-                            engine::Color colour, const std::string& label, float fontSize) {
+engine::GameObject& UiBuilder::ButtonFace(engine::Transform& parent, const std::string& name,
+                                          const UiRect& place, engine::Color colour,
+                                          const std::string& label, float fontSize) {
     engine::Image& face = Panel(parent, name, colour, 36, place);
     engine::GameObject& go = face.gameObject();
     go.AddComponent<engine::Button>();
-    auto& button = go.AddComponent<MyButton>();
     go.transform().SetLocalScale(0.0f);
     Label(go.transform(), name + " Label", label, fontSize).SetRaycastTarget(false);
-    return button;
+    return go;
+}
+
+engine::Dropdown& UiBuilder::Dropdown(engine::Transform& parent, const std::string& name,
+                                      const UiRect& place, engine::Color colour, float fontSize) {
+    engine::Image& face = Panel(parent, name, colour, 24, place);
+    auto& list = face.gameObject().AddComponent<engine::Dropdown>();
+    engine::Text& caption = Label(face.transform(), name + " Caption", "", fontSize);
+    caption.SetRaycastTarget(false);
+    list.SetCaption(&caption);
+    list.itemFontSize = fontSize;
+    return list;
 }
 
 }  // namespace game

@@ -4,12 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ui/my_button.hpp"
 #include "game/ui/ui_content.hpp"
-
-class MyButton;
 
 namespace game {
 
@@ -31,10 +32,29 @@ class UiBuilder {
     engine::Image& Panel(engine::Transform& parent, const std::string& name, engine::Color colour,
                          float cornerRadius, const std::optional<UiRect>& place = std::nullopt);
     // A button at `place` with a label filling it; starts popped out (scale 0).
-    MyButton& Button(engine::Transform& parent, const std::string& name, const UiRect& place,
-                     engine::Color colour, const std::string& label, float fontSize);
+    template <class T = MyButton>
+    T& Button(engine::Transform& parent, const std::string& name, const UiRect& place,
+              engine::Color colour, const std::string& label, float fontSize) {
+        return ButtonFace(parent, name, place, colour, label, fontSize).AddComponent<T>();
+    }
+    // The same, shown (scale 1): for buttons inside a panel that fades as a whole.
+    template <class T = MyButton>
+    T& ShownButton(engine::Transform& parent, const std::string& name, const UiRect& place,
+                   engine::Color colour, const std::string& label, float fontSize) {
+        T& button = Button<T>(parent, name, place, colour, label, fontSize);
+        button.transform().SetLocalScale(1.0f);
+        return button;
+    }
+    // A drop-down list at `place` with its caption label.
+    engine::Dropdown& Dropdown(engine::Transform& parent, const std::string& name,
+                               const UiRect& place, engine::Color colour, float fontSize);
 
   private:
+    // The face, the engine button and the label of a button, before its behaviour.
+    engine::GameObject& ButtonFace(engine::Transform& parent, const std::string& name,
+                                   const UiRect& place, engine::Color colour,
+                                   const std::string& label, float fontSize);
+
     engine::World& world_;
     const UiColours& colours_;
 };

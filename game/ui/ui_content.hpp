@@ -29,6 +29,8 @@ struct GameWindowLayout {
     float hideLevelTextInterval;
     UiRect settingsButton, restartButton, balance, levelTitle, enemyCounter, progressBar,
         upgradeTowerPowerButton, upgradeMoneyButton, playButton;
+    // The settings panel under the settings button, with its two buttons.
+    UiRect settingsPanel, vibrationButton, hideSettingsButton;
 
     static GameWindowLayout Load(const ContentNode& window, const ContentNode& places);
 };

@@ -84,8 +84,9 @@ TEST(BattleScreenshot, VolleysFlyOverTheEnemies) {
     int flying = 0;
     {
         engine::World world;
-        // The fifth level, with four tower-power upgrades bought.
+        // The fifth level, with four tower-power upgrades bought (and so the lesson long done).
         engine::Prefs::SetString("0EverPlayed", "0EverPlayed");
+        engine::Prefs::SetString("TutorialComplite", "TutorialComplite");
         engine::Prefs::SetInt("Level", 5);
         engine::Prefs::SetInt("LevelCustom", 5);
         engine::Prefs::SetInt("CurrentLevelNumber", 4);

@@ -16,7 +16,7 @@ TEST(Options, FilesOfARecordedSessionAndTheScreen) {
     Options o;
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--record", "in.jsonl", "--replay", "old.jsonl", "--state-out",
-                       "state.json", "--screen", "720x1600"},
+                       "state.json", "--screen", "720x1600", "--dev"},
                       o, error))
         << error;
     EXPECT_EQ(o.record, "in.jsonl");
@@ -25,10 +25,11 @@ TEST(Options, FilesOfARecordedSessionAndTheScreen) {
     ASSERT_TRUE(o.screen);
     EXPECT_EQ(o.screen->width, 720);
     EXPECT_EQ(o.screen->height, 1600);
+    EXPECT_TRUE(o.dev);
 
     Options plain;
     ASSERT_TRUE(Parse({"--headless"}, plain, error));
-    EXPECT_FALSE(plain.screen || plain.record || plain.replay || plain.stateOut);
+    EXPECT_FALSE(plain.screen || plain.record || plain.replay || plain.stateOut || plain.dev);
     ASSERT_TRUE(Parse({"--screen", "16384x1"}, plain, error)) << error;
 }
 

@@ -104,9 +104,12 @@ TEST_F(ReplaySession, ARecordedDragAndDropReplaysToTheSameBoardEveryTime) {
     const json offer = State("offer.json");
     ASSERT_TRUE(offer["figure"].is_object()) << offer.dump();
     EXPECT_EQ(offer["input_open"], true);
+    // A fresh data folder plays the first-play lesson: the drag goes to the one cell it opens.
+    const json& lesson = offer["tutorial"]["cell"];
+    ASSERT_TRUE(lesson.is_object()) << offer.dump();
     const json* target = nullptr;
     for (const json& c : offer["field"]["cells"])
-        if (c["x"] == 2 && c["y"] == 2)
+        if (c["x"] == lesson["x"] && c["y"] == lesson["y"])
             target = &c;
     ASSERT_NE(target, nullptr);
 

@@ -36,12 +36,32 @@ after(async () => {
   server?.close();
 });
 
+const prefsKey = (page) => page.evaluate(() =>
+    Object.keys(localStorage).find((k) => k.endsWith('/prefs.json')));
+
 // Opens the game in a new tab and waits until it has run some frames. Page errors and console
 // errors are collected in page.problems; every test checks it is still empty at the end.
 // firstRun: the page starts with no saved store, whatever earlier tests left in the browser.
-async function openGame({firstRun = false} = {}) {
+// lessonDone: a first run's saved store, with the first-play lesson marked as done (the lesson
+// accepts only its own cells), written back before the game reads it again.
+async function openGame({firstRun = false, lessonDone = false} = {}) {
+  let key;
+  if (lessonDone) {
+    const first = await openGame({firstRun: true});
+    await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+    key = await prefsKey(first);
+    assert.ok(key, 'the first run saved its store');
+    await first.close();
+  }
   const page = await browser.context.newPage();
   if (firstRun) await page.addInitScript(() => localStorage.clear());
+  if (key) {
+    await page.addInitScript((k) => {
+      const prefs = JSON.parse(localStorage.getItem(k));
+      prefs.strings.TutorialComplite = 'TutorialComplite';
+      localStorage.setItem(k, JSON.stringify(prefs));
+    }, key);
+  }
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(String(error)));
   page.on('console', (message) => {
@@ -155,9 +175,6 @@ test('a finger on the play button presses it', async () => {
   await page.waitForFunction((n) => window.__bb.vibrations > n, before, {timeout: 5000});
   assert.deepEqual(page.problems, []);
 });
-
-const prefsKey = (page) => page.evaluate(() =>
-    Object.keys(localStorage).find((k) => k.endsWith('/prefs.json')));
 
 test('the saved store survives a reload and the first run is not repeated', async () => {
   const first = await openGame();
@@ -297,7 +314,7 @@ function colourNear(png, viewport, screen, pitch) {
 }
 
 test('a figure dragged onto the field with a finger lands where it fits', async () => {
-  const page = await openGame({firstRun: true});
+  const page = await openGame({lessonDone: true});
   const offered = await startLevel(page);
   assert.deepEqual(busyCells(offered), [], 'the level starts on an empty field');
   const anchor = fittingCell(offered);
@@ -333,7 +350,7 @@ test('a figure dragged onto the field with a finger lands where it fits', async 
 });
 
 test('a figure let go off the field goes back to where it was offered', async () => {
-  const page = await openGame({firstRun: true});
+  const page = await openGame({lessonDone: true});
   const offered = await startLevel(page);
   const {viewport} = await state(page);
   // Near the top of the screen, far above the field.

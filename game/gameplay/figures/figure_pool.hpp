@@ -8,7 +8,7 @@
 #include "engine/core/template.hpp"
 #include "engine/core/transform.hpp"
 #include "game/gameplay/figures/figure_view.hpp"
-#include "game/gameplay/tutorial_controller.hpp"
+#include "game/gameplay/tutorial/tutorial_controller.hpp"
 
 namespace Game::Scripts::Gameplay::Cells {
 class Field;

@@ -32,13 +32,15 @@ TEST_F(StateSnapshotTest, BeforeTheGameSceneThereIsNoLevelWindowOrButton) {
                             {"balance", 0},
                             {"level", nullptr},
                             {"windows", json::array()},
+                            {"panels", json::array()},
                             {"buttons", json::object()},
                             {"upgrades", nullptr},
                             {"input_open", false},
                             {"field", nullptr},
                             {"figure", nullptr},
                             {"towers", json::array()},
-                            {"enemies", json::array()}}));
+                            {"enemies", json::array()},
+                            {"tutorial", nullptr}}));
 }
 
 TEST_F(StateSnapshotTest, PartsAddTheirOwnSectionsAndAddingAgainReplaces) {

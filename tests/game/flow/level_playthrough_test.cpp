@@ -1,6 +1,7 @@
 // The shipped levels played through the engine's input by a plain strategy a new player might
-// follow: each offered figure goes where it completes the most rows, else as near the towers as
-// it fits. The first level must be won that way whatever the seed.
+// follow: while the first-play lesson runs, each figure goes where the finger shows; after it,
+// each offered figure goes where it completes the most rows, else as near the towers as it fits.
+// The first level must be won that way whatever the seed.
 #include <gtest/gtest.h>
 
 #include "game/flow/statistics.hpp"
@@ -42,6 +43,10 @@ class Playthrough : public test::BoardFixture {
                 continue;
             }
             FigureView& figure = *Offered();
+            if (auto lesson = world.FindFirstObjectOfType<TutorialController>()->TargetCell()) {
+                DragOver(figure, {*lesson});
+                continue;
+            }
             const CellView* best = nullptr;
             int bestRows = -1;
             for (const auto& column : field().Cells())

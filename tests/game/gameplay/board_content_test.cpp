@@ -54,6 +54,13 @@ TEST(BoardContent, BadFiguresAndFieldsAreRefusedNamingTheFileAndField) {
              figure(j, 8)["blocks"] = {{0, 0}, {1, 0}};
          },
          {"figures.json", "figures[8].blocks", "cell (4, 1)"}},
+        // It fits (4, 1) of an empty field but reaches back into (3, 1), where the first
+        // lesson figure lies.
+        {"figures.json",
+         [&](auto& j) {
+             figure(j, 8)["blocks"] = {{0, 0}, {-1, 0}, {0, 1}};
+         },
+         {"figures.json", "figures[8].blocks", "beside the first one at (2, 1)"}},
         {"figures.json",
          [&](auto& j) {
              figure(j, 1)["blocks"] = {{0, 0}, {0, -2}};

@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "game/gameplay/cells/field.hpp"
 #include "game/gameplay/figures/figure_pool.hpp"
+#include "game/gameplay/tutorial/tutorial_controller.hpp"
 #include "support/game_fixture.hpp"
 
 namespace test {
@@ -17,6 +18,7 @@ class BoardFixture : public GameFixture {
     using FigurePool = Game::Scripts::Gameplay::Figures::FigurePool;
     using FigureView = Game::Scripts::Gameplay::Figures::FigureView;
     using Vector2Int = Game::Scripts::Gameplay::Vector2Int;
+    using TutorialController = Game::Scripts::Gameplay::TutorialController;
 
     // Indices of the shipped figures the tests lean on.
     static constexpr std::size_t kOneBlock = 0;
@@ -27,8 +29,15 @@ class BoardFixture : public GameFixture {
     // the volleys land, the enemies step and the next figure is offered.
     static constexpr double kTurnSeconds = 5;
 
-    // Boots, presses play and waits until the opening figure has popped in.
+    // Boots as a returning player (the lesson is over, so every drop is tested), presses play
+    // and waits until the opening figure has popped in.
     void Play() {
+        world.prefs().store().SetString(TutorialController::TUTORIALCOMPLITE,
+                                        TutorialController::TUTORIALCOMPLITE);
+        PressPlay();
+    }
+    // The same with whatever the store holds (a fresh store: the very first run).
+    void PressPlay() {
         Boot();
         Settle();
         Click(gameWindow().PlayButton());

@@ -1,0 +1,47 @@
+#include "game/dev/load_level_dev_option.hpp"
+
+#include "engine/core/world.hpp"
+#include "game/dev/level_labels.hpp"
+#include "game/flow/level_manager_base.hpp"
+#include "game/flow/level_manager_controller.hpp"
+#include "game/flow/scene_based_level_manager.hpp"
+#include "game/flow/statistics.hpp"
+
+void LoadLevelDevOption::Link(const Links& links) {
+    _dropDown = links.dropDown;
+    _confirmationButton = links.confirmationButton;
+    SetNeedToHideDevPanel(links.needToHideDevPanel);
+}
+
+void LoadLevelDevOption::Init() {
+    if (auto* controller = world().FindFirstObjectOfType<LevelManagerController>())
+        _levelManagerController = *controller;
+    _links.Add(_dropDown->onValueChanged.Add<&LoadLevelDevOption::UpdateDropdown>(this));
+    _links.Add(_confirmationButton->OnClick.Add<&LoadLevelDevOption::LoadLevel>(this));
+}
+
+void LoadLevelDevOption::UpdateFields() {
+    _dropDown->ClearOptions();
+    const LevelManagerController* controller = _levelManagerController.Get();
+    if (!controller)
+        return;
+    if (LevelManagerController::BaseType() == LevelManagerBaseType::Scenes) {
+        if (const SceneBasedLevelManager* manager = controller->GetSceneBasedLevelManager())
+            for (const SceneReference& scene : manager->Scenes())
+                _dropDown->AddOption(scene.ScenePath);
+        return;
+    }
+    _dropDown->AddOptions(game::dev::PrefabLevelLabels(*controller));
+}
+
+void LoadLevelDevOption::UpdateDropdown(int value) {
+    _currentLevelIndex = value;
+}
+
+void LoadLevelDevOption::LoadLevel() {
+    ChangeProperty();
+    Statistics::SetCurrentLevelIndex(_currentLevelIndex);
+    if (const LevelManagerController* controller = _levelManagerController.Get())
+        if (LevelManagerBase* manager = controller->Current())
+            manager->LoadLevel(_currentLevelIndex);
+}
