@@ -90,4 +90,22 @@ TEST_F(StateSnapshotTest, ButtonCentresAreWhereATapPressesThemOnAnyScreen) {
     }
 }
 
+// The prices are the ones the upgrades ask, and each purchase moves its own price on. (The
+// first level hides the upgrade buttons, so the purchases are made as their clicks make them.)
+TEST_F(StateSnapshotTest, UpgradePricesFollowEachPurchase) {
+    content.config.balance->initialBalance = 250;
+    game::dev::AddGameSections(snapshot, content);
+    Boot();
+    Settle();
+    EXPECT_EQ(Take()["upgrades"], (json{{"upgrade_power", 100}, {"upgrade_money", 100}}));
+    auto& upgrades = manager().Gameplay().UpgradeTowers();
+    upgrades.UpgradeTower();
+    Settle();  // past the lock-out between purchases
+    upgrades.UpgradeMoneyForEnemies();
+    Settle();
+    const json after = Take();
+    EXPECT_EQ(after["upgrades"], (json{{"upgrade_power", 200}, {"upgrade_money", 200}}));
+    EXPECT_EQ(after["balance"], 50);
+}
+
 }  // namespace
