@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/native/autoplay_run.hpp"
 #include "app/native/dev_session.hpp"
 #include "app/native/options.hpp"
 #include "app/sdl/sdl_window.hpp"
@@ -15,6 +16,7 @@
 #include "engine/storage/data_dir_lock.hpp"
 #include "engine/storage/prefs.hpp"
 #include "game/app_info.hpp"
+#include "game/config/balance_data.hpp"
 #include "game/content/content_error.hpp"
 #include "game/content/game_content.hpp"
 #include "game/flow/game_scenes.hpp"
@@ -107,7 +109,10 @@ int main(int argc, char** argv) {
         game::StartGame(world, content);
         dev.Attach(world, content);
         UI::ResourcesView::DevReward reward(static_cast<int>(options.reward));
-        if (options.headless) {
+        if (options.autoplay) {
+            status = app::RunAutoplay(world, *content.config.balance, options.levels.value_or(1),
+                                      stdout, stderr, [&] { reward.AfterFrame(world); });
+        } else if (options.headless) {
             long frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
             for (long f = 0; f < frames && !world.application().QuitRequested(); ++f) {
                 world.Tick(1.0 / 60.0);

@@ -46,6 +46,19 @@ std::optional<std::string>* PathOption(Options& out, std::string_view arg) {
             return &(out.*member);
     return nullptr;
 }
+// The bot is the only player of its run: nothing else may feed input or end it.
+bool CheckAutoplay(const Options& out, std::string& error) {
+    if (!out.autoplay) {
+        if (out.levels)
+            error = "--levels needs --autoplay";
+        return error.empty();
+    }
+    if (!out.headless)
+        error = "--autoplay needs --headless";
+    else if (out.frames >= 0 || out.replay || out.screenshot)
+        error = "--autoplay plays until its levels are over: no --frames, --replay or --screenshot";
+    return error.empty();
+}
 }  // namespace
 
 bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
@@ -60,9 +73,11 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         };
         if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--autoplay") {
+            out.autoplay = true;
         } else if (arg == "--dev") {
             out.dev = true;
-        } else if (arg == "--frames" || arg == "--seed" || arg == "--reward") {
+        } else if (arg == "--frames" || arg == "--seed" || arg == "--reward" || arg == "--levels") {
             const char* v = value(argv[i]);
             long long n = 0;
             if (!v)
@@ -73,6 +88,12 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
             }
             if (arg == "--frames") {
                 out.frames = static_cast<long>(n);
+            } else if (arg == "--levels") {
+                if (n < 1 || n > kMaxAutoplayLevels) {
+                    error = "--levels expects 1 to " + std::to_string(kMaxAutoplayLevels);
+                    return false;
+                }
+                out.levels = static_cast<long>(n);
             } else if (arg == "--reward") {
                 if (n > 2147483647) {
                     error = "--reward expects at most 2147483647";
@@ -103,7 +124,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
             return false;
         }
     }
-    return true;
+    return CheckAutoplay(out, error);
 }
 
 }  // namespace app

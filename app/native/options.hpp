@@ -7,6 +7,7 @@
 namespace app {
 
 inline constexpr int kMaxScreenSide = 16384;
+inline constexpr long kMaxAutoplayLevels = 1000000;
 
 struct ScreenSize {
     int width = 0;
@@ -24,8 +25,10 @@ struct Options {
     std::optional<std::string> record;    // input delivered to the engine, one JSON line each
     std::optional<std::string> replay;    // input lines fed to the engine on their frames
     std::optional<std::string> stateOut;  // the game as the player sees it, at the end
-    long reward = 0;   // developer: money that flies into the wallet once the game is up
-    bool dev = false;  // a developer build: the developer panel is there
+    long reward = 0;             // developer: money that flies into the wallet once the game is up
+    bool autoplay = false;       // headless only: the bot plays
+    std::optional<long> levels;  // outcomes the bot plays before the game ends (1)
+    bool dev = false;            // a developer build: the developer panel is there
 };
 
 // Fills `out`; on a bad command line returns false with a message in `error`.
@@ -35,6 +38,8 @@ inline constexpr const char* kUsage =
     "usage: block-bastion [--headless] [--frames N] [--data-dir DIR] [--content DIR]\n"
     "                     [--screenshot out.png] [--seed N] [--screen WxH]\n"
     "                     [--record FILE] [--replay FILE] [--state-out FILE] [--reward N]\n"
-    "                     [--dev]";
+    "                     [--dev]\n"
+    "       block-bastion --headless --autoplay [--levels N] [--seed N] [--data-dir DIR]\n"
+    "                     [--content DIR] [--screen WxH] [--record FILE] [--state-out FILE]";
 
 }  // namespace app

@@ -14,6 +14,7 @@ void Behaviour::SetEnabled(bool value) {
         return;
     if (value && !enableCalled_) {
         enableCalled_ = true;
+        go.world().startPending_ = go.world().startPending_ || !started_;
         OnEnable();
     } else if (!value && enableCalled_) {
         enableCalled_ = false;

@@ -159,6 +159,7 @@ void World::Activate(Behaviour& b) {
     }
     if (b.enabled_ && !b.enableCalled_ && go.activeInHierarchy_ && !go.removing_) {
         b.enableCalled_ = true;
+        startPending_ = startPending_ || !b.started_;
         b.OnEnable();
     }
 }
@@ -305,7 +306,10 @@ void World::MergePendingBehaviours() {
 }
 
 void World::StartPass() {
+    if (!startPending_)
+        return;
     MergePendingBehaviours();
+    startPending_ = !pendingBehaviours_.empty();
     // Behaviours made during this pass wait in pendingBehaviours_ for the next frame.
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         auto* b = static_cast<Behaviour*>(ObjectDB::Resolve(behaviours_[i].id));

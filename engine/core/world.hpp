@@ -130,6 +130,9 @@ class World {
     std::vector<BehaviourEntry> behaviours_;
     std::vector<BehaviourEntry> pendingBehaviours_;
     bool behavioursNeedCompaction_ = false;
+    // Some behaviour may be waiting for its Start: one was enabled, or made too late for the last
+    // start pass. Otherwise every enabled behaviour has started and the pass has nothing to do.
+    bool startPending_ = true;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> destroyScratch_;
     std::vector<GameObject*> constructed_;

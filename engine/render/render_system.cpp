@@ -26,6 +26,8 @@ void RenderSystem::OnRender() {
     list_.Clear();
     list_.screenWidth = screen.width();
     list_.screenHeight = screen.height();
+    if (!buildsList_)
+        return;
     BuildWorld();
     AppendCanvases(world(), list_);
 }

@@ -25,6 +25,10 @@ class RenderSystem : public WorldSystem {
     void Remove(WorldRenderable& renderable);
     std::size_t renderableCount() const { return renderables_.size(); }
 
+    // A run that shows nothing (the bot's headless games) can stop building the list, which is
+    // then left empty; on by default.
+    void SetBuildsList(bool builds) { buildsList_ = builds; }
+
     void OnRender() override;
 
   private:
@@ -38,6 +42,7 @@ class RenderSystem : public WorldSystem {
     std::vector<WorldRenderable*> renderables_;
     std::vector<WorldDrawItem> unsorted_;
     std::vector<SortKey> order_;
+    bool buildsList_ = true;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ void AddGameSections(StateSnapshot& snapshot, const GameContent& content) {
     snapshot.Add("windows", WindowsShown);
     snapshot.Add("panels", PanelsShown);
     snapshot.Add("buttons", VisibleButtons);
+    snapshot.Add("upgrades", UpgradesState);
     snapshot.Add("input_open", InputOpen);
     snapshot.Add("field", FieldState);
     snapshot.Add("figure", OfferedFigure);

@@ -3,12 +3,16 @@
 //   balance  the player's money
 //   level    {number, index, title, started}: the level number shown, its catalogue index, the
 //            title on screen and whether play has started; null before the first level is made
-//   windows  the names of the windows shown: "game", "victory", "losing"
+//   windows  the names of the windows shown: "game", "victory", "losing", "rate_us" (the rating
+//            popup)
 //   panels   the names of the panels shown: "settings", "dev" (the developer panel)
 //   buttons  {name: {x, y}}: the screen centre of each visible button, in screen pixels from
 //            the top-left corner, where a touch presses it: play, restart, settings,
 //            upgrade_power, upgrade_money (game window), continue (victory), try_again (losing),
-//            vibration (the settings panel's switch), dev (the developer button)
+//            vibration (the settings panel's switch), dev (the developer button), rate_us_close
+//            (the rating popup)
+//   upgrades {upgrade_power, upgrade_money}: the price each upgrade button shows; null before
+//            the gameplay objects are made
 //   input_open  whether the level takes a figure now
 //   field    {columns, rows, cells: [{x, y, busy, power, screen: {x, y}}]}: every cell with its
 //            coordinate, whether it is occupied, its power while occupied (else null) and the
@@ -30,6 +34,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/content/game_content.hpp"
+#include "game/dev/player_view.hpp"
 #include "game/dev/state_snapshot.hpp"
 
 namespace game::dev {
@@ -40,6 +45,7 @@ nlohmann::json LevelState(engine::World& world);
 nlohmann::json WindowsShown(engine::World& world);
 nlohmann::json PanelsShown(engine::World& world);
 nlohmann::json VisibleButtons(engine::World& world);
+nlohmann::json UpgradesState(engine::World& world);
 nlohmann::json InputOpen(engine::World& world);
 nlohmann::json FieldState(engine::World& world);
 nlohmann::json OfferedFigure(engine::World& world);
@@ -50,9 +56,16 @@ nlohmann::json TutorialState(engine::World& world);
 // {x, y} where the main camera shows a world point, in screen pixels from the top-left corner;
 // null without a camera.
 nlohmann::json ScreenPoint(engine::World& world, engine::Vec3 point);
+// {x, y}, or null when not shown.
+nlohmann::json SpotJson(const ScreenSpot& spot);
 
-// {x, y} of the centre of the object's graphic as the canvas shows it now, in screen pixels from
-// the top-left corner; null when it is not drawn (hidden, transparent or scaled to nothing).
-nlohmann::json VisibleCentre(engine::World& world, const engine::GameObject& object);
+// A writer's reading of one part of the view, through sources found afresh.
+template <class Seen>
+Seen ReadOnce(engine::World& world, void (*read)(ViewSources&, Seen&)) {
+    ViewSources game(world);
+    Seen seen{};
+    read(game, seen);
+    return seen;
+}
 
 }  // namespace game::dev

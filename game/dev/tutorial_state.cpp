@@ -1,4 +1,7 @@
 #include "game/dev/game_sections.hpp"
+#include "game/dev/player_view.hpp"
+
+#include <string_view>
 #include "game/gameplay/tutorial/tutorial_controller.hpp"
 
 namespace game::dev {
@@ -31,17 +34,25 @@ const char* StepName(Step step) {
 
 }  // namespace
 
+void ReadTutorial(ViewSources& game, TutorialSeen& out) {
+    const TutorialController* tutorial = game.Tutorial();
+    out.present = tutorial != nullptr;
+    out.step = StepName(tutorial ? tutorial->CurrentStep() : Step::Done);
+    const auto target = tutorial ? tutorial->TargetCell() : std::nullopt;
+    out.hasCell = target.has_value();
+    out.cell = target.value_or(Game::Scripts::Gameplay::Vector2Int{});
+}
+
 nlohmann::json TutorialState(engine::World& world) {
-    const auto* tutorial = world.FindFirstObjectOfType<TutorialController>();
-    if (!tutorial)
+    const TutorialSeen tutorial = ReadOnce(world, ReadTutorial);
+    if (!tutorial.present)
         return nullptr;
-    const Step step = tutorial->CurrentStep();
-    if (step == Step::Done)
-        return "done";
+    if (std::string_view(tutorial.step) == StepName(Step::Done))
+        return StepName(Step::Done);
     nlohmann::json cell = nullptr;
-    if (auto target = tutorial->TargetCell())
-        cell = {{"x", target->x}, {"y", target->y}};
-    return {{"step", StepName(step)}, {"cell", std::move(cell)}};
+    if (tutorial.hasCell)
+        cell = {{"x", tutorial.cell.x}, {"y", tutorial.cell.y}};
+    return {{"step", tutorial.step}, {"cell", std::move(cell)}};
 }
 
 }  // namespace game::dev

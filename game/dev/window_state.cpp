@@ -2,69 +2,90 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/dev/dev_panel_button.hpp"
 #include "game/dev/game_sections.hpp"
+#include "game/dev/player_view.hpp"
 #include "game/flow/scene_ui.hpp"
+#include "game/publishing/rate_us_manager.hpp"
+#include "game/publishing/rate_us_pop_up.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
 #include "game/ui/vibro_button.hpp"
 #include "game/ui/victory_window.hpp"
 
 namespace game::dev {
+namespace {
+
+// The centre of the element's rectangle as the canvas places it now, if it is drawn.
+ScreenSpot ElementCentre(engine::World& world, const engine::UiElement& element) {
+    const engine::Rect rect = element.node.screenRect();
+    if (element.node.alpha <= 0 || rect.IsEmpty())
+        return {};
+    const engine::Vec2 centre = (rect.min + rect.max) * 0.5f;
+    return {true, centre.x, static_cast<float>(world.screen().height()) - centre.y};
+}
+
+// The rating popup while one is on screen.
+const Nimbrel::Scripts::RateUsPopUp* RatingPopUp(ViewSources& game) {
+    const auto* manager = game.Rating();
+    return manager ? manager->CurrentPopUp() : nullptr;
+}
+
+}  // namespace
+
+void ReadWindows(ViewSources& game, std::array<bool, kWindowNames.size()>& out) {
+    out.fill(false);
+    const SceneUI* ui = game.Ui();
+    if (!ui)
+        return;
+    const std::array<const FadingPanel*, 3> windows = {&ui->GameWindow(), &ui->VictoryWindow(),
+                                                       &ui->LosingWindow()};
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        out[i] = windows[i]->IsShown();
+    out[static_cast<std::size_t>(Window::RateUs)] = RatingPopUp(game) != nullptr;
+}
 
 nlohmann::json WindowsShown(engine::World& world) {
+    const auto windows = ReadOnce(world, ReadWindows);
     nlohmann::json shown = nlohmann::json::array();
-    const auto* ui = world.FindFirstObjectOfType<SceneUI>();
-    if (!ui)
-        return shown;
-    const std::pair<const char*, const FadingPanel*> windows[] = {{"game", &ui->GameWindow()},
-                                                                  {"victory", &ui->VictoryWindow()},
-                                                                  {"losing", &ui->LosingWindow()}};
-    for (const auto& [name, window] : windows)
-        if (window->IsShown())
-            shown.push_back(name);
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        if (windows[i])
+            shown.push_back(kWindowNames[i]);
     return shown;
 }
 
-nlohmann::json VisibleButtons(engine::World& world) {
-    nlohmann::json buttons = nlohmann::json::object();
-    const auto* ui = world.FindFirstObjectOfType<SceneUI>();
+// One walk over the canvases finds every button: the same placement the UI system picks
+// touches with and the render list draws.
+void ReadButtons(ViewSources& game, std::array<ScreenSpot, kButtonNames.size()>& out) {
+    out.fill({});
+    const SceneUI* ui = game.Ui();
     if (!ui)
-        return buttons;
-    const UI::GameWindow& game = ui->GameWindow();
-    const std::pair<const char*, const MyButton*> named[] = {
-        {"play", &game.PlayButton()},
-        {"restart", &game.RestartButton()},
-        {"settings", &game.SettingsButton()},
-        {"upgrade_power", &game.UpgradeTowerPowerButton()},
-        {"upgrade_money", &game.UpgradeMoneyButton()},
-        {"continue", &ui->VictoryWindow().ContinueButton()},
-        {"try_again", &ui->LosingWindow().RestartButton()}};
-    for (const auto& [name, button] : named)
-        if (nlohmann::json centre = VisibleCentre(world, button->gameObject()); !centre.is_null())
-            buttons[name] = std::move(centre);
-    // The settings panel's switch and the developer button, found only while they are active.
-    const std::pair<const char*, const MyButton*> extra[] = {
-        {"vibration", world.FindFirstObjectOfType<UI::VibroButton>()},
-        {"dev", world.FindFirstObjectOfType<DevPanelButton>()}};
-    for (const auto& [name, button] : extra)
-        if (button)
-            if (nlohmann::json centre = VisibleCentre(world, button->gameObject());
-                !centre.is_null())
-                buttons[name] = std::move(centre);
-    return buttons;
+        return;
+    engine::World& world = game.world();
+    const UI::GameWindow& window = ui->GameWindow();
+    const auto* rating = RatingPopUp(game);
+    const std::array<const MyButton*, kButtonNames.size()> buttons = {
+        &window.PlayButton(), &window.RestartButton(), &window.SettingsButton(),
+        &window.UpgradeTowerPowerButton(), &window.UpgradeMoneyButton(),
+        &ui->VictoryWindow().ContinueButton(), &ui->LosingWindow().RestartButton(),
+        // The settings panel's switch and the developer button, found only while they are active.
+        world.FindFirstObjectOfType<UI::VibroButton>(),
+        world.FindFirstObjectOfType<DevPanelButton>(), rating ? &rating->CloseButton() : nullptr};
+    std::array<bool, kButtonNames.size()> found{};
+    for (const engine::UiElement& element : world.Use<engine::UiSystem>().CollectElements())
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (!found[i] && buttons[i] &&
+                &element.graphic->gameObject() == &buttons[i]->gameObject()) {
+                found[i] = true;
+                out[i] = ElementCentre(world, element);
+            }
 }
 
-nlohmann::json VisibleCentre(engine::World& world, const engine::GameObject& object) {
-    // The same placement the UI system picks touches with and the render list draws.
-    for (const engine::UiElement& element : world.Use<engine::UiSystem>().CollectElements()) {
-        if (&element.graphic->gameObject() != &object)
-            continue;
-        const engine::Rect rect = element.node.screenRect();
-        if (element.node.alpha <= 0 || rect.IsEmpty())
-            return nullptr;
-        const engine::Vec2 centre = (rect.min + rect.max) * 0.5f;
-        return {{"x", centre.x}, {"y", static_cast<float>(world.screen().height()) - centre.y}};
-    }
-    return nullptr;
+nlohmann::json VisibleButtons(engine::World& world) {
+    const auto spots = ReadOnce(world, ReadButtons);
+    nlohmann::json buttons = nlohmann::json::object();
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        if (spots[i].shown)
+            buttons[kButtonNames[i]] = SpotJson(spots[i]);
+    return buttons;
 }
 
 }  // namespace game::dev

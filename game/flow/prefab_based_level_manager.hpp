@@ -39,6 +39,8 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     // The pooled enemies, filled once at start: the simple ones, then the bombers.
     Level::EnemyList& Enemies() { return _enemies; }
     const Level::EnemyList& Enemies() const { return _enemies; }
+    // The shared gameplay objects are made in Start.
+    bool HasGameplay() const { return _gameInitialization != nullptr; }
     Game::Scripts::GameControllers::GameInitialization& Gameplay() const {
         return *_gameInitialization;
     }

@@ -50,5 +50,38 @@ TEST(Options, ScreenSizesOutsideTheSaneRangeAreRefused) {
     }
 }
 
+TEST(Options, AutoplayRunsHeadlessAloneForItsLevels) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse(
+        {"--headless", "--autoplay", "--levels", "20", "--seed", "3", "--record", "bot.jsonl"}, o,
+        error))
+        << error;
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.levels, 20);
+
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case refused[] = {
+        {{"--autoplay"}, "--autoplay needs --headless"},
+        {{"--headless", "--levels", "3"}, "--levels needs --autoplay"},
+        {{"--headless", "--autoplay", "--levels", "0"}, "--levels expects 1 to 1000000"},
+        {{"--headless", "--autoplay", "--levels", "1000001"}, "--levels expects 1 to 1000000"},
+        {{"--headless", "--autoplay", "--levels", "-1"},
+         "--levels expects a non-negative whole number, got '-1'"},
+        {{"--headless", "--autoplay", "--frames", "10"}, "no --frames, --replay or --screenshot"},
+        {{"--headless", "--autoplay", "--replay", "in.jsonl"},
+         "no --frames, --replay or --screenshot"},
+    };
+    for (const Case& c : refused) {
+        Options bad;
+        std::string message;
+        EXPECT_FALSE(Parse(c.args, bad, message)) << c.error;
+        EXPECT_NE(message.find(c.error), std::string::npos) << message;
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -55,6 +55,13 @@ EnemyPool::EnemySet& EnemyPool::GetListEnemy(std::string_view typeCharacter) {
     return it->second;
 }
 
+std::size_t EnemyPool::Count() const {
+    std::size_t count = 0;
+    for (const auto& [kind, set] : _enemyCollection)
+        count += set.size();
+    return count;
+}
+
 void EnemyPool::ReturnToPool(EnemyBase& enemy) {
     enemy.gameObject().SetActive(false);
 }

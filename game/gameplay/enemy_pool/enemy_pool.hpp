@@ -32,6 +32,8 @@ class EnemyPool : public engine::Object {
     EnemyBase& GetEnemy(const engine::Transform& spawnPosition, engine::Transform* enemyParent,
                         std::string_view typeEnemy);
     void ReturnToPool(EnemyBase& enemy);
+    // Every enemy made so far, of every kind.
+    std::size_t Count() const;
 
   private:
     using EnemySet = std::vector<engine::Ref<EnemyBase>>;

@@ -124,6 +124,56 @@ TEST(Lifecycle, DisabledBehaviourSkipsUpdatesButGetsAwake) {
     EXPECT_THAT(j, ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
 }
 
+// Frames in which nothing new can start skip the start pass; whatever becomes startable later,
+// however it does, still starts in the next pass.
+TEST(Lifecycle, ABehaviourThatCanStartLateStartsInTheNextPassAfterIdleFrames) {
+    struct Waker : engine::Behaviour {
+        GameObject* sleeper = nullptr;
+        void Start() override { sleeper->SetActive(true); }
+    };
+    // Makes one object in the input phase of its frame, before that frame's start pass.
+    struct InputSpawner : engine::WorldSystem {
+        using WorldSystem::WorldSystem;
+        Journal* j = nullptr;
+        void OnInput() override {
+            if (j)
+                world().CreateObject("spawned").AddComponent<Recorder>(*j, "spawned");
+            j = nullptr;
+        }
+    };
+    Journal j;
+    World world;
+    // Registered before its waker, so the waker's Start comes after its turn in that pass.
+    GameObject& sleeper = world.CreateObject("sleeper");
+    sleeper.SetActive(false);
+    sleeper.AddComponent<Recorder>(j, "sleeper");
+    world.CreateObject("waker").AddComponent<Waker>().sleeper = &sleeper;
+    auto& late = world.CreateObject("late").AddComponent<Recorder>(j, "late");
+    late.SetEnabled(false);
+    world.Tick(kFrame);
+    EXPECT_THAT(j, ElementsAre("late.Awake", "late.OnEnable", "late.OnDisable", "sleeper.Awake",
+                               "sleeper.OnEnable"));
+    j.clear();
+    world.Tick(kFrame);
+    EXPECT_THAT(j, ElementsAre("sleeper.Start", "sleeper.Update", "sleeper.LateUpdate"));
+
+    for (int i = 0; i < 3; ++i)
+        world.Tick(kFrame);
+    j.clear();
+    late.SetEnabled(true);
+    world.Tick(kFrame);
+    EXPECT_THAT(j, testing::IsSupersetOf({"late.OnEnable", "late.Start", "late.Update"}));
+
+    world.Use<InputSpawner>().j = &j;
+    j.clear();
+    world.Tick(kFrame);
+    EXPECT_THAT(j, testing::Contains("spawned.OnEnable"));
+    EXPECT_THAT(j, testing::Not(testing::Contains("spawned.Start"))) << "made in this frame";
+    j.clear();
+    world.Tick(kFrame);
+    EXPECT_THAT(j, testing::Contains("spawned.Start"));
+}
+
 TEST(Lifecycle, TemplateBuildsWholeTreeBeforeAwakeParentsFirst) {
     struct Valued : engine::Behaviour {
         Journal* j;

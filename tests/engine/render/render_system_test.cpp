@@ -77,6 +77,27 @@ TEST_F(RenderSystemTest, CullsWhatTheCameraCannotSee) {
     EXPECT_EQ(Reds(), (std::vector<float>{0.6f}));
 }
 
+TEST_F(RenderSystemTest, ARunThatDrawsNothingLeavesTheListEmptyUntilBuildingIsBack) {
+    Add(WorldShape::Sphere, {0, 0, 6}, {0.6f, 0, 0});
+    auto& canvas = world.CreateObject("canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& image = world.CreateObject("image", &canvas.transform());
+    image.AddComponent<engine::RectLayout>().sizeDelta = {100, 100};
+    image.AddComponent<engine::Image>().SetSprite("panel");
+    ASSERT_EQ(Reds().size(), 1u);
+    ASSERT_EQ(world.Use<engine::RenderSystem>().list().uiCount, 1u);
+
+    world.Use<engine::RenderSystem>().SetBuildsList(false);
+    const auto& off = Frame();
+    EXPECT_TRUE(off.world.empty());
+    EXPECT_EQ(off.uiCount, 0u);
+    EXPECT_EQ(off.screenWidth, 800) << "the screen is still told";
+
+    world.Use<engine::RenderSystem>().SetBuildsList(true);
+    EXPECT_EQ(Reds(), (std::vector<float>{0.6f}));
+    EXPECT_EQ(world.Use<engine::RenderSystem>().list().uiCount, 1u);
+}
+
 TEST_F(RenderSystemTest, ConvertsScreenSpaceToTopLeftDrawSpace) {
     Vec3 above{2, 3, 10};
     Add(WorldShape::Sphere, above, Color::White(), {2, 2, 2});

@@ -34,6 +34,7 @@ TEST_F(StateSnapshotTest, BeforeTheGameSceneThereIsNoLevelWindowOrButton) {
                             {"windows", json::array()},
                             {"panels", json::array()},
                             {"buttons", json::object()},
+                            {"upgrades", nullptr},
                             {"input_open", false},
                             {"field", nullptr},
                             {"figure", nullptr},
@@ -87,6 +88,24 @@ TEST_F(StateSnapshotTest, ButtonCentresAreWhereATapPressesThemOnAnyScreen) {
         EXPECT_FALSE(after["buttons"].contains("play")) << after.dump();
         EXPECT_TRUE(after["buttons"].contains("restart"));
     }
+}
+
+// The prices are the ones the upgrades ask, and each purchase moves its own price on. (The
+// first level hides the upgrade buttons, so the purchases are made as their clicks make them.)
+TEST_F(StateSnapshotTest, UpgradePricesFollowEachPurchase) {
+    content.config.balance->initialBalance = 250;
+    game::dev::AddGameSections(snapshot, content);
+    Boot();
+    Settle();
+    EXPECT_EQ(Take()["upgrades"], (json{{"upgrade_power", 100}, {"upgrade_money", 100}}));
+    auto& upgrades = manager().Gameplay().UpgradeTowers();
+    upgrades.UpgradeTower();
+    Settle();  // past the lock-out between purchases
+    upgrades.UpgradeMoneyForEnemies();
+    Settle();
+    const json after = Take();
+    EXPECT_EQ(after["upgrades"], (json{{"upgrade_power", 200}, {"upgrade_money", 200}}));
+    EXPECT_EQ(after["balance"], 50);
 }
 
 }  // namespace

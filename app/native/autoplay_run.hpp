@@ -1,0 +1,18 @@
+#pragma once
+// The headless game played by the bot until it has seen a number of outcomes: one JSON line per
+// outcome on `out`, a message on `err` when the game stops moving on.
+#include <cstdio>
+#include <functional>
+
+#include "engine/core/world.hpp"
+
+class BalanceData;
+
+namespace app {
+
+// 0 after `outcomes` outcomes, 1 when the bot found the game stuck or the game asked to quit
+// first. `afterFrame` runs after every frame, before the bot looks.
+int RunAutoplay(engine::World& world, const BalanceData& balance, long outcomes, std::FILE* out,
+                std::FILE* err, const std::function<void()>& afterFrame = {});
+
+}  // namespace app

@@ -1,0 +1,74 @@
+// Whole levels of the headless game played by the bot, one level per iteration, after a first
+// level that warms the enemy pool, the figure supply and every buffer. `realtime_factor` is the
+// game time played per CPU second (60 frames a game second); `allocs_per_frame` counts only the
+// battle's frames (from PLAY to the outcome), not the loading of the next level between them.
+#include <benchmark/benchmark.h>
+
+#include "app/native/autoplay_bot.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/render_system.hpp"
+#include "game/content/game_content.hpp"
+#include "game/flow/game_scenes.hpp"
+#include "support/counting_allocator.hpp"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+bool InBattle(const game::dev::PlayerView& view) {
+    return view.level.present && view.level.started &&
+           view.level.result == game::dev::LevelResult::Playing;
+}
+
+void BM_AutoplayLevel(benchmark::State& state) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
+    engine::World world;  // its own store is memory only: a benchmark leaves no saved data behind
+    world.random().Seed(1);
+    world.Use<engine::RenderSystem>().SetBuildsList(false);  // as in the headless runner
+    game::StartGame(world, content);
+    app::AutoplayBot bot(world, *content.config.balance, kFrame);
+
+    std::uint64_t frames = 0, battleFrames = 0, battleAllocations = 0;
+    // One level to its outcome; false when the bot found the game stuck.
+    auto playLevel = [&](bool measured) {
+        for (;;) {
+            const bool battle = InBattle(bot.View());
+            const std::uint64_t before = bench::AllocationCount();
+            world.Tick(kFrame);
+            bot.AfterFrame();
+            if (measured) {
+                ++frames;
+                if (battle && InBattle(bot.View())) {
+                    ++battleFrames;
+                    battleAllocations += bench::AllocationCount() - before;
+                }
+            }
+            if (bot.TakeOutcome())
+                return true;
+            if (bot.Failure())
+                return false;
+        }
+    };
+    if (!playLevel(false)) {
+        state.SkipWithError(bot.Failure()->c_str());
+        return;
+    }
+    for (auto _ : state) {
+        if (!playLevel(true)) {
+            state.SkipWithError(bot.Failure()->c_str());
+            break;
+        }
+    }
+    const double played = static_cast<double>(frames) * kFrame;
+    state.counters["realtime_factor"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+    state.counters["frames_per_level"] =
+        static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(battleAllocations) /
+                                         static_cast<double>(battleFrames ? battleFrames : 1);
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+}
+BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The bot plays many outcomes on several seeds while the game's bookkeeping is checked after
+// every frame: no turn hangs, every enemy a level counts as alive is alive and on the road, and
+// the enemy pool grows no further than the enemies a level can field at once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/native/autoplay_bot.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/render_system.hpp"
+#include "game/content/game_content.hpp"
+#include "game/controllers/game_initialization.hpp"
+#include "game/flow/game_scenes.hpp"
+#include "game/flow/level.hpp"
+#include "game/flow/level_manager_controller.hpp"
+#include "game/flow/prefab_based_level_manager.hpp"
+#include "game/gameplay/enemy/enemy_base.hpp"
+
+namespace {
+
+using game::dev::LevelResult;
+using Game::Scripts::GameControllers::GameInitialization;
+
+constexpr double kFrame = 1.0 / 60.0;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Sanitized frames run many times slower: a few outcomes a seed keep the test short there.
+constexpr int kOutcomesPerSeed = 5;
+#else
+constexpr int kOutcomesPerSeed = 40;  // 200 over the five seeds
+#endif
+constexpr std::uint64_t kSeeds[] = {1, 2, 3, 4, 5};
+// A turn (volleys, fights, the enemies' step, a wave) takes a few seconds; this is far past any.
+constexpr double kTurnLimitSeconds = 60;
+constexpr std::size_t kStartPool =
+    GameInitialization::kSimpleEnemies + GameInitialization::kBomberEnemies;
+
+// One seeded game played by the bot, checked after each frame.
+class SoakRun {
+  public:
+    SoakRun(std::uint64_t seed, bool buysUpgrades)
+        : content_(game::LoadGameContent(BB_CONTENT_DIR)),
+          bot_(world_, *content_.config.balance, kFrame, buysUpgrades) {
+        world_.random().Seed(seed);
+        world_.Use<engine::RenderSystem>().SetBuildsList(false);
+        game::StartGame(world_, content_);
+    }
+
+    // Plays until `outcomes` outcomes; stops at the first broken rule with a test failure.
+    void Play(int outcomes) {
+        while (static_cast<int>(outcomes_.size()) < outcomes) {
+            world_.Tick(kFrame);
+            bot_.AfterFrame();
+            if (auto outcome = bot_.TakeOutcome())
+                outcomes_.push_back(*outcome);
+            ASSERT_FALSE(bot_.Failure()) << *bot_.Failure();
+            Check();
+            if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure())
+                return;
+        }
+    }
+
+    const std::vector<app::Outcome>& outcomes() const { return outcomes_; }
+
+  private:
+    void Check() {
+        const auto* controller = world_.FindFirstObjectOfType<LevelManagerController>();
+        const PrefabBasedLevelManager* manager =
+            controller ? controller->GetPrefabBasedLevelManager() : nullptr;
+        const Level* level = manager ? manager->CurrentLevel() : nullptr;
+        if (!level || !manager->HasGameplay())
+            return;
+        const std::int64_t frame = world_.time().frameCount();
+        const bool playing = !level->IsWinLevel() && !level->IsLoseLevel();
+
+        turnFrames_ = playing && level->LevelStarted() && !level->GameRaycast().IsCanTakeFigure()
+                          ? turnFrames_ + 1
+                          : 0;
+        EXPECT_LE(turnFrames_ * kFrame, kTurnLimitSeconds)
+            << "turn " << level->TurnsCompleted() + 1 << " is stuck at frame " << frame;
+
+        // Once a level is decided its list is no longer kept up (a bomber that breaks the last
+        // tower dies after the level has let go of it); while it plays, the list is the truth.
+        if (playing) {
+            for (const auto& enemy : level->TempEnemies()) {
+                ASSERT_TRUE(enemy) << "a removed enemy is counted at frame " << frame;
+                EXPECT_TRUE(enemy->IsAlive() && enemy->gameObject().activeInHierarchy())
+                    << enemy->gameObject().name() << " is counted alive but is dead at frame "
+                    << frame;
+            }
+            EXPECT_EQ(level->CountDeathEmemies() + static_cast<int>(level->TempEnemies().size()),
+                      level->CountSpawnedEnemies())
+                << "every placed enemy is either killed or counted alive, frame " << frame;
+        }
+
+        mostOnLevel_ = std::max(mostOnLevel_, level->CountEnemiesOnLevel());
+        EXPECT_LE(manager->Gameplay().EnemyPool().Count(),
+                  kStartPool + static_cast<std::size_t>(mostOnLevel_))
+            << "frame " << frame;
+    }
+
+    game::GameContent content_;
+    engine::World world_;  // its store is memory only: each run starts as a new player
+    app::AutoplayBot bot_;
+    std::vector<app::Outcome> outcomes_;
+    int turnFrames_ = 0;
+    int mostOnLevel_ = 0;
+};
+
+// Odd seeds buy upgrades; even ones save every coin, so levels are lost and tried again too.
+TEST(AutoplaySoak, ManyOutcomesOnSeveralSeedsKeepTheBookkeepingSound) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    for (std::uint64_t seed : kSeeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SoakRun run(seed, seed % 2 == 1);
+        run.Play(kOutcomesPerSeed);
+        if (HasFailure())
+            break;
+        EXPECT_EQ(static_cast<int>(run.outcomes().size()), kOutcomesPerSeed);
+    }
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+}
+
+}  // namespace
