@@ -109,8 +109,6 @@ class ContentJsonBuilder {
                 std::size_t n = o.container->size();
                 if (i + 1 < open_.size())
                     --n;
-                // Appended piece by piece: GCC 12 at -O3 misreads the joined temporaries as an
-                // overlapping copy.
                 path += '[';
                 path += std::to_string(n);
                 path += ']';
