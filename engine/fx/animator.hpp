@@ -3,6 +3,7 @@
 // or by the id StringToHash gives for that name. There are no clips; the store is what the
 // game writes and what views and tests read back. A parameter comes into being when first set,
 // with that kind; setting it later as another kind is refused with a log line.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@ namespace engine {
 
 class Animator : public Component {
   public:
+    // Room for the few parameters an animator usually takes, so a pooled object's first set of
+    // each in play allocates nothing.
+    Animator() { parameters_.reserve(kTypicalParameters); }
+
     // FNV-1a (32 bit): the same id for the same name on every platform and run.
     static constexpr int StringToHash(std::string_view name) {
         std::uint32_t h = 2166136261u;
@@ -65,6 +70,7 @@ class Animator : public Component {
     // The parameter to write, created if new; nullptr when it exists with another kind.
     Parameter* Writable(int id, Kind kind);
 
+    static constexpr std::size_t kTypicalParameters = 8;
     std::vector<Parameter> parameters_;
     int lastTrigger_ = 0;
     bool applyRootMotion_ = false;

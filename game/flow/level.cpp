@@ -57,6 +57,8 @@ void Level::InitializationLevel(
     engine::Ref<Game::Scripts::Gameplay::Cells::Field> field) {
     GameRaycast().NextLevel();
     _allEnemies = enemies;
+    // Every enemy the level can field comes from this list: placing them allocates nothing.
+    _tempEnemies.reserve(_allEnemies.size());
     _sceneData = &sceneData;
     _upgradeTowers = upgradeTowers;
     _enemyCountUI = enemyCountUI;
