@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +95,27 @@ TEST_F(AutoplaySession, TwentyOutcomesFromAFreshFolderLeaveTheCountersTheirLines
         EXPECT_EQ(prefs["Balance"], last["balance"]) << prefs.dump();
     else
         EXPECT_LE(prefs["Balance"].get<int>(), (*lastWin)["balance"].get<int>()) << prefs.dump();
+
+    // What the publisher's side sees: one session, a start for every outcome followed by its
+    // complete or fail, the rating prompt counting the wins since it last came (every third),
+    // and the first-play lesson done with the first win.
+    int wins = 0;
+    for (const json& line : lines)
+        wins += line["result"] == "won";
+    EXPECT_EQ(prefs["Analytics_SessionCounter"], 1) << prefs.dump();
+    EXPECT_EQ(prefs["NumberOfSessions"], wins % 3) << prefs.dump();
+    EXPECT_TRUE(
+        json::parse(dir.Read("twenty.data/prefs.json"))["strings"].contains("TutorialComplite"));
+    std::map<std::string, int> progression;
+    std::istringstream events(dir.Read("twenty.data/analytics.jsonl"));
+    for (std::string line; std::getline(events, line);) {
+        const json event = json::parse(line);
+        if (event["event"] == "progression")
+            ++progression[event["properties"]["status"].get<std::string>()];
+    }
+    EXPECT_EQ(progression["start"], 20);
+    EXPECT_EQ(progression["complete"], wins);
+    EXPECT_EQ(progression["fail"], 20 - wins);
 
     // The same seed plays the same game: a shorter run gives the same first lines.
     ASSERT_EQ(Autoplay("five", 5), 0) << dir.Read("five.err");
