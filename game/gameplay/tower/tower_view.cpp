@@ -26,19 +26,8 @@ void LogFight(int difference, int power, int health) {
 
 }  // namespace
 
-void TowerView::Link(const Links& links) {
-    _shooting = links.shooting;
-    _towerModel = links.towerModel;
-    _scaleModel = links.scaleModel;
-    _brokenTowerModel = links.brokenTowerModel;
-    _arrowPrefab = links.arrowPrefab;
-    _arrowParent = links.arrowParent;
-    _particles = links.particles;
-    _powerText = links.powerText;
-}
-
 Shooting& TowerView::Shooting() const {
-    return *_shooting;
+    return *_links.shooting;
 }
 
 void TowerView::Start() {
@@ -51,11 +40,11 @@ EnemyBase* TowerView::Enemy() const {
 }
 
 bool TowerView::IsBroken() const {
-    return _brokenTowerModel->gameObject().activeSelf();
+    return _links.brokenTowerModel->gameObject().activeSelf();
 }
 
 void TowerView::StartSpawnArrows() {
-    _count = static_cast<int>(kMaxArrows) - static_cast<int>(_shooting->Arrows().size());
+    _count = static_cast<int>(kMaxArrows) - static_cast<int>(_links.shooting->Arrows().size());
     if (IsRunning(_createArrows))
         return;
     _createArrows = StartCoroutine(CreateArrows());
@@ -70,8 +59,8 @@ void TowerView::StopSpawnedArrows() {
 
 engine::Routine TowerView::CreateArrows() {
     for (int i = 0; i < _count; ++i) {
-        engine::GameObject& go = world().Instantiate(_arrowPrefab, _arrowParent.Get());
-        _shooting->Arrows().emplace_back(go.GetComponent<Arrow>());
+        engine::GameObject& go = world().Instantiate(_links.arrowPrefab, _links.arrowParent.Get());
+        _links.shooting->Arrows().emplace_back(go.GetComponent<Arrow>());
         go.SetActive(false);
         co_await _wait;
     }
@@ -81,30 +70,30 @@ engine::Routine TowerView::CreateArrows() {
 void TowerView::StopShooting() {
     StopAllCoroutines();
     _createArrows = {};
-    _shooting->StopAllCoroutines();
-    _shooting->TurnOffArrows();
+    _links.shooting->StopAllCoroutines();
+    _links.shooting->TurnOffArrows();
     StartSpawnArrows();
 }
 
 void TowerView::ActiveText() {
     _enemy.Reset();
     _enemyLinks.Clear();
-    ShowNumber(*_powerText, towerPower);
-    _powerText->gameObject().SetActive(true);
-    _towerModel->gameObject().SetActive(true);
-    _brokenTowerModel->gameObject().SetActive(false);
-    for (const engine::Ref<engine::ParticleEffect>& particle : _particles)
+    ShowNumber(*_links.powerText, towerPower);
+    _links.powerText->gameObject().SetActive(true);
+    _links.towerModel->gameObject().SetActive(true);
+    _links.brokenTowerModel->gameObject().SetActive(false);
+    for (const engine::Ref<engine::ParticleEffect>& particle : _links.particles)
         particle->gameObject().SetActive(false);
-    if (_shooting->Arrows().size() >= kMaxArrows)
-        _shooting->TurnOffArrows();
+    if (_links.shooting->Arrows().size() >= kMaxArrows)
+        _links.shooting->TurnOffArrows();
 }
 
 void TowerView::AddedPower(int value) {
     const int sum = game::SaturatingAdd(towerPower, value);
     towerPower = sum < kMaxPower ? sum : kMaxPower;
-    ShowNumber(*_powerText, towerPower);
-    engine::Ref<engine::Transform> model = _scaleModel;
-    engine::tween::Scale(*_scaleModel, kPulseScale, kPulseSeconds).OnComplete([model] {
+    ShowNumber(*_links.powerText, towerPower);
+    engine::Ref<engine::Transform> model = _links.scaleModel;
+    engine::tween::Scale(*_links.scaleModel, kPulseScale, kPulseSeconds).OnComplete([model] {
         if (engine::Transform* t = model.Get())
             engine::tween::Scale(*t, 1.0f, kPulseSeconds);
     });
@@ -116,7 +105,7 @@ void TowerView::TowerShoot(bool isRowFull) {
 
 engine::Routine TowerView::Shoot(bool isRowFull) {
     co_await (isRowFull ? _rowShotWait : _shotWait);
-    _shooting->TowerShooting();
+    _links.shooting->TowerShooting();
 }
 
 void TowerView::ArrowsEndFly() {
@@ -136,13 +125,13 @@ engine::Routine TowerView::Fight() {
     // The enemy may have died meanwhile: then there is nobody to fight.
     EnemyBase* enemy = _enemy.Get();
     if (!enemy) {
-        ShowNumber(*_powerText, towerPower);
+        ShowNumber(*_links.powerText, towerPower);
         co_return;
     }
     enemy->EnemyAnimator().SetApplyRootMotion(false);
     const int difference = game::SaturatingSub(towerPower, enemy->CurrentHp());
     LogFight(difference, towerPower, enemy->CurrentHp());
-    ShowNumber(*_powerText, difference);
+    ShowNumber(*_links.powerText, difference);
     if (difference >= 1) {
         enemy->TakeDamage(towerPower, true);
         towerPower = difference;
@@ -152,16 +141,16 @@ engine::Routine TowerView::Fight() {
 }
 
 void TowerView::Break(EnemyBase& enemy) {
-    _powerText->gameObject().SetActive(false);
-    _towerModel->gameObject().SetActive(false);
-    for (const engine::Ref<engine::ParticleEffect>& particle : _particles) {
+    _links.powerText->gameObject().SetActive(false);
+    _links.towerModel->gameObject().SetActive(false);
+    for (const engine::Ref<engine::ParticleEffect>& particle : _links.particles) {
         particle->gameObject().SetActive(true);
         if (!particle->isPlaying())
             particle->Play();
     }
     if (dynamic_cast<EnemyBomber*>(&enemy))
         enemy.TakeDamage(game::SaturatingAdd(enemy.CurrentHp(), 1), true);
-    _brokenTowerModel->gameObject().SetActive(true);
+    _links.brokenTowerModel->gameObject().SetActive(true);
     OnLoseLevel.Raise();
 }
 

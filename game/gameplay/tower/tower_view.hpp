@@ -43,7 +43,7 @@ class TowerView : public engine::Behaviour {
         std::vector<engine::Ref<engine::ParticleEffect>> particles;
         engine::Ref<engine::Text> powerText;
     };
-    void Link(const Links& links);
+    void Link(const Links& links) { _links = links; }
 
     Gameplay::Shooting& Shooting() const;
     int TowerPower() const { return towerPower; }
@@ -77,14 +77,7 @@ class TowerView : public engine::Behaviour {
     engine::Routine Fight();
     void Break(EnemyBase& enemy);
 
-    engine::Ref<Gameplay::Shooting> _shooting;
-    engine::Ref<engine::Transform> _towerModel;
-    engine::Ref<engine::Transform> _scaleModel;
-    engine::Ref<engine::Transform> _brokenTowerModel;
-    engine::Template _arrowPrefab;
-    engine::Ref<engine::Transform> _arrowParent;
-    std::vector<engine::Ref<engine::ParticleEffect>> _particles;
-    engine::Ref<engine::Text> _powerText;
+    Links _links;
     int towerPower = 0;
     engine::Ref<EnemyBase> _enemy;
     engine::WaitForSeconds _wait{kArrowInterval};
