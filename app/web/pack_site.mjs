@@ -22,7 +22,9 @@ export const WORKER = 'sw.js';
 function compress(dir, name) {
   const file = join(dir, name);
   try {
-    execFileSync('brotli', ['--quality=11', '--force', '--no-copy-stat', `--output=${file}.br`, file]);
+    // --no-copy-stat: the copy gets its own time, so the server sees it is not older than the file.
+    execFileSync('brotli',
+        ['--quality=11', '--force', '--no-copy-stat', `--output=${file}.br`, file]);
   } catch (error) {
     if (error.code === 'ENOENT') throw new Error('brotli not found: install Debian\'s brotli');
     throw error;
