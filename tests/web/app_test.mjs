@@ -25,7 +25,8 @@ const FIRST_LOAD_BUDGET = 200_000;
 
 // A server for the folder and a fresh phone browser; both go away when `body` is done.
 async function withSite(folder, body, profile = undefined) {
-  assert.ok(existsSync(join(folder, 'sw.js')), `no packed site in ${folder}: run scripts/web_build.sh`);
+  assert.ok(existsSync(join(folder, 'sw.js')),
+      `no packed site in ${folder}: run scripts/web_build.sh`);
   const site = await serveFolder(folder, 0);
   try {
     return await body(site, () => launchBrowser(PHONE, profile));
@@ -105,13 +106,13 @@ test('the manifest parses and Chromium finds nothing against installing the game
       assert.equal(manifest.display, 'fullscreen');
       assert.equal(manifest.orientation, 'portrait');
       // The splash and the system bars in the page's own colour, that of the bars around the game.
-      const page_colours = await page.evaluate(() => ({
+      const pageColours = await page.evaluate(() => ({
         theme: document.querySelector('meta[name=theme-color]').content,
         background: getComputedStyle(document.body).backgroundColor}));
-      assert.equal(manifest.theme_color, page_colours.theme);
+      assert.equal(manifest.theme_color, pageColours.theme);
       const hex = (rgb) => '#' + rgb.match(/\d+/g).map((n) => Number(n).toString(16)
           .padStart(2, '0')).join('');
-      assert.equal(manifest.background_color, hex(page_colours.background));
+      assert.equal(manifest.background_color, hex(pageColours.background));
       // Each icon is the size it says; launchers get a plain one at 192 and 512 and a maskable.
       for (const icon of manifest.icons) {
         const bytes = Buffer.from(await page.evaluate(async (src) =>
@@ -303,7 +304,7 @@ test('on a phone: clear of the notch, no zoom, scroll or selection, fullscreen a
         const canvas = document.getElementById('canvas');
         const box = canvas.getBoundingClientRect();
         return {top: box.top, bottom: innerHeight - box.bottom, height: box.height,
-          touch: [getComputedStyle(canvas).touchAction, getComputedStyle(document.body).touchAction]};
+          touch: [canvas, document.body].map((e) => getComputedStyle(e).touchAction)};
       });
       assert.deepEqual([layout.top, layout.bottom], [insets.top, insets.bottom]);
       const {canvas, viewport} = await state(notched);

@@ -11,8 +11,8 @@ import {fileURLToPath} from 'node:url';
 
 import {serveFolder} from '../../app/web/serve.mjs';
 import {launchBrowser} from './browser.mjs';
-import {busyCells, dragScreen, figureOffered, fittingCell, nextFrames, PHONE, snapshot, startLevel, state,
-  tapScreen} from './play.mjs';
+import {busyCells, dragScreen, figureOffered, fittingCell, nextFrames, PHONE, snapshot, startLevel,
+  state, tapScreen} from './play.mjs';
 import {colourSpread, decodePng} from './png.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
