@@ -16,7 +16,8 @@ import {brotliDecompressSync, gunzipSync} from 'node:zlib';
 import {packSite, SHELL, WORKER} from '../../app/web/pack_site.mjs';
 import {serveFolder} from '../../app/web/serve.mjs';
 import {launchBrowser} from './browser.mjs';
-import {busyCells, dragScreen, fittingCell, PHONE, snapshot, startLevel, state} from './play.mjs';
+import {busyCells, dragScreen, fittingCell, openGameIn, PHONE, snapshot, startLevel, state} from
+  './play.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const builtDir = resolve(process.env.BB_WEB_PAGE_DIR ?? join(repo, 'build/web/app/web'));
@@ -35,46 +36,16 @@ async function withSite(folder, body, profile = undefined) {
   }
 }
 
-// Opens the game in a new tab once it runs; page and console errors land in page.problems.
-async function openPage(context, url) {
-  const page = await context.newPage();
-  page.problems = [];
-  page.on('pageerror', (error) => page.problems.push(String(error)));
-  page.on('console', (message) => {
-    if (message.type() === 'error') page.problems.push(message.text());
-  });
-  await page.goto(url);
-  await page.waitForFunction(() => window.__bb.status !== 'loading' && window.__bb.frames > 10);
-  assert.equal(await page.evaluate(() => window.__bb.status), 'running',
-      `page failed: ${await page.evaluate(() => window.__bb.errors.join('; '))}`);
-  return page;
-}
-
 // Waits until the page's offline worker is active, its cache filled; the names of the caches.
 const offlineReady = (page) => page.evaluate(async () => {
   await navigator.serviceWorker.ready;
   return caches.keys();
 });
 
-// A player's progress in the browser's store: money earned and the first-play lesson done. Made
-// the way the existing store tests do (a first run saves, the next start finds it changed) and
-// then saved by the game itself when its tab closes.
+// A player's progress in the browser's store, money earned and the first-play lesson done, saved
+// by the game itself as its tab closes: every start after it finds the progress.
 async function keepProgress(context, url, balance) {
-  const first = await openPage(context, url);
-  const key = await first.evaluate(() => {
-    window.dispatchEvent(new PageTransitionEvent('pagehide'));
-    return Object.keys(localStorage).find((k) => k.endsWith('/prefs.json'));
-  });
-  assert.ok(key, 'the first run saved its store');
-  await first.close();
-  const page = await context.newPage();
-  await page.addInitScript(([k, money]) => {
-    const prefs = JSON.parse(localStorage.getItem(k));
-    prefs.ints.Balance = money;
-    prefs.strings.TutorialComplite = 'TutorialComplite';
-    localStorage.setItem(k, JSON.stringify(prefs));
-  }, [key, balance]);
-  await page.goto(url);
+  const page = await openGameIn(context, url, {lessonDone: true, balance});
   await page.waitForFunction((b) => window.__bb.texts.includes(String(b)), balance);
   await page.close();
 }
@@ -97,7 +68,7 @@ test('the manifest parses and Chromium finds nothing against installing the game
   await withSite(builtDir, async ({url}, launch) => {
     const browser = await launch();
     try {
-      const page = await openPage(browser.context, url);
+      const page = await openGameIn(browser.context, url);
       await offlineReady(page);
       const cdp = await page.context().newCDPSession(page);
       const {errors, data} = await cdp.send('Page.getAppManifest');
@@ -136,7 +107,7 @@ test('offline, the kept copy starts, plays a figure and still has the saved prog
     const browser = await launch();
     try {
       await keepProgress(browser.context, url, 777);
-      const page = await openPage(browser.context, url);
+      const page = await openGameIn(browser.context, url);
       assert.equal((await offlineReady(page)).length, 1);
       const asked = served.length;
       await browser.context.setOffline(true);
@@ -186,11 +157,11 @@ test('a new build takes over once every tab is closed, then the old cache is gon
     await withSite(site, async ({url}, launch) => {
       let browser = await launch();
       await keepProgress(browser.context, url, 888);
-      const open = await openPage(browser.context, url);
+      const open = await openGameIn(browser.context, url);
       const [firstCache] = await offlineReady(open);
 
       const second = `block-bastion-${await deploy(site, 'second')}`;
-      const another = await openPage(browser.context, url);
+      const another = await openGameIn(browser.context, url);
       assert.equal(await buildOf(another), 'first', 'a tab of the old build is still open');
       assert.equal(await checkForUpdate(another), 'installed');
       assert.deepEqual((await another.evaluate(() => caches.keys())).sort(),
@@ -199,7 +170,7 @@ test('a new build takes over once every tab is closed, then the old cache is gon
       await browser.close();
 
       browser = await launch();
-      let page = await openPage(browser.context, url);
+      let page = await openGameIn(browser.context, url);
       assert.equal(await buildOf(page), 'second');
       assert.deepEqual(await offlineReady(page), [second]);
       await shows(page, '888');
@@ -215,7 +186,7 @@ test('a new build takes over once every tab is closed, then the old cache is gon
       await browser.close();
 
       browser = await launch();
-      page = await openPage(browser.context, url);
+      page = await openGameIn(browser.context, url);
       assert.equal(await buildOf(page), 'second');
       await browser.close();
     }, profile);
@@ -274,7 +245,7 @@ test('the whole first load, offline copy included, is measured and stays in budg
   await withSite(builtDir, async ({url, served}, launch) => {
     const browser = await launch();
     try {
-      const page = await openPage(browser.context, url);
+      const page = await openGameIn(browser.context, url);
       await offlineReady(page);
       const sent = served.filter((s) => s.bytes > 0);
       const total = sent.reduce((sum, s) => sum + s.bytes, 0);
@@ -327,7 +298,7 @@ test('on a phone: clear of the notch, no zoom, scroll or selection, fullscreen a
       await notched.close();
 
       // The screen stays on from PLAY on, is let go while the page is hidden, and taken again.
-      const playing = await openPage(browser.context, url);
+      const playing = await openGameIn(browser.context, url);
       assert.equal((await state(playing)).wakeLock, false, 'not before PLAY');
       await startLevel(playing);
       await playing.waitForFunction(() => window.__bb.wakeLock === true);

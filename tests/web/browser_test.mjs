@@ -11,8 +11,8 @@ import {fileURLToPath} from 'node:url';
 
 import {serveFolder} from '../../app/web/serve.mjs';
 import {launchBrowser} from './browser.mjs';
-import {busyCells, dragScreen, figureOffered, fittingCell, nextFrames, PHONE, snapshot, startLevel,
-  state, tapScreen} from './play.mjs';
+import {busyCells, dragScreen, figureOffered, fittingCell, nextFrames, openGameIn, PHONE, prefsKey,
+  snapshot, startLevel, state, tapScreen} from './play.mjs';
 import {colourSpread, decodePng} from './png.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -35,43 +35,8 @@ after(async () => {
   server?.close();
 });
 
-const prefsKey = (page) => page.evaluate(() =>
-    Object.keys(localStorage).find((k) => k.endsWith('/prefs.json')));
-
-// Opens the game in a new tab and waits until it has run some frames. Page errors and console
-// errors are collected in page.problems; every test checks it is still empty at the end.
-// firstRun: the page starts with no saved store, whatever earlier tests left in the browser.
-// lessonDone: a first run's saved store, with the first-play lesson marked as done (the lesson
-// accepts only its own cells), written back before the game reads it again.
-async function openGame({firstRun = false, lessonDone = false} = {}) {
-  let key;
-  if (lessonDone) {
-    const first = await openGame({firstRun: true});
-    await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
-    key = await prefsKey(first);
-    assert.ok(key, 'the first run saved its store');
-    await first.close();
-  }
-  const page = await browser.context.newPage();
-  if (firstRun) await page.addInitScript(() => localStorage.clear());
-  if (key) {
-    await page.addInitScript((k) => {
-      const prefs = JSON.parse(localStorage.getItem(k));
-      prefs.strings.TutorialComplite = 'TutorialComplite';
-      localStorage.setItem(k, JSON.stringify(prefs));
-    }, key);
-  }
-  page.problems = [];
-  page.on('pageerror', (error) => page.problems.push(String(error)));
-  page.on('console', (message) => {
-    if (message.type() === 'error') page.problems.push(message.text());
-  });
-  await page.goto(url);
-  await page.waitForFunction(() => window.__bb.status !== 'loading' && window.__bb.frames > 10);
-  assert.equal(await page.evaluate(() => window.__bb.status), 'running',
-      `page failed: ${await page.evaluate(() => window.__bb.errors.join('; '))}`);
-  return page;
-}
+// Opens the game in a new tab of the test's browser (see play.mjs for the options).
+const openGame = (options) => openGameIn(browser.context, url, options);
 
 async function framesAdvance(page) {
   const start = (await state(page)).frames;

@@ -1,11 +1,54 @@
 // Playing the built page in a browser as a finger would, and reading what the game shows:
 // shared by the page's tests.
+import assert from 'node:assert/strict';
 
 // A common phone: 390 x 844 CSS pixels at 3 device pixels each.
 export const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true,
   hasTouch: true};
 
 export const state = (page) => page.evaluate(() => structuredClone(window.__bb));
+
+export const prefsKey = (page) => page.evaluate(() =>
+    Object.keys(localStorage).find((k) => k.endsWith('/prefs.json')));
+
+// Opens the game at url in a new tab of the browser context and waits until it has run some
+// frames. Page errors and console errors are collected in page.problems; every test checks it is
+// still empty at the end.
+// firstRun: the page starts with no saved store, whatever earlier tests left in the browser.
+// lessonDone: a first run's saved store, with the first-play lesson marked as done (the lesson
+// accepts only its own cells), written back before the game reads it again; with balance, the
+// money in it too.
+export async function openGameIn(context, url, {firstRun = false, lessonDone = false,
+  balance = undefined} = {}) {
+  let key;
+  if (lessonDone) {
+    const first = await openGameIn(context, url, {firstRun: true});
+    await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+    key = await prefsKey(first);
+    assert.ok(key, 'the first run saved its store');
+    await first.close();
+  }
+  const page = await context.newPage();
+  if (firstRun) await page.addInitScript(() => localStorage.clear());
+  if (key) {
+    await page.addInitScript(([k, money]) => {
+      const prefs = JSON.parse(localStorage.getItem(k));
+      prefs.strings.TutorialComplite = 'TutorialComplite';
+      if (money !== null) prefs.ints.Balance = money;
+      localStorage.setItem(k, JSON.stringify(prefs));
+    }, [key, balance ?? null]);
+  }
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') page.problems.push(message.text());
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.__bb.status !== 'loading' && window.__bb.frames > 10);
+  assert.equal(await page.evaluate(() => window.__bb.status), 'running',
+      `page failed: ${await page.evaluate(() => window.__bb.errors.join('; '))}`);
+  return page;
+}
 
 // The page point (CSS pixels) of a point of the game's viewport given in device pixels from
 // its top-left corner, as the game's state snapshot gives them.
