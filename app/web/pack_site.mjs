@@ -30,7 +30,8 @@ function compress(dir, name) {
     throw error;
   }
   // -n: no name or time stamp inside, so the same file always packs to the same bytes.
-  writeFileSync(`${file}.gz`, execFileSync('gzip', ['-9', '-n', '-c', file]));
+  // Room for a wasm with debug names (the web-tests preset builds one).
+  writeFileSync(`${file}.gz`, execFileSync('gzip', ['-9', '-n', '-c', file], {maxBuffer: 1 << 30}));
 }
 
 // Local names shortened and dead code dropped; names outside functions stay, since the page's
