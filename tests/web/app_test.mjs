@@ -196,9 +196,11 @@ test('a new build takes over once every tab is closed, then the old cache is gon
   }
 });
 
-function get(url, headers) {
+// One request, its body as sent (not decompressed). path: sent exactly as given.
+function get(url, headers = {}, method = 'GET', path = new URL(url).pathname) {
+  const {hostname, port} = new URL(url);
   return new Promise((done, fail) => {
-    request(url, {headers}, (response) => {
+    request({hostname, port, path, headers, method}, (response) => {
       const chunks = [];
       response.on('data', (chunk) => chunks.push(chunk));
       response.on('end', () => done({status: response.statusCode, headers: response.headers,
@@ -238,6 +240,15 @@ test('the server sends each file compressed as the browser asks, with type and c
         const again = await get(url, {'accept-encoding': 'br', 'if-none-match': headers.etag});
         assert.equal(again.status, 304);
         assert.equal(again.body.length, 0);
+        // Nothing outside the folder, nothing but reading, and no crash on a broken path.
+        // (Dots in the path are resolved against the site's root first; escaped slashes are not.)
+        const refusals = [['GET', '/../../../../etc/passwd', 404],
+          ['GET', '/..%2F..%2F..%2F..%2Fetc%2Fpasswd', 403], ['GET', '/%E0%A4%A', 400],
+          ['GET', '/no-such-file.js', 404], ['GET', '/icons', 404], ['POST', '/', 405]];
+        for (const [method, path, status] of refusals) {
+          const answer = await get(url, {}, method, path);
+          assert.equal(answer.status, status, `${method} ${path}`);
+        }
       });
     });
 
