@@ -16,8 +16,8 @@ import {brotliDecompressSync, gunzipSync} from 'node:zlib';
 import {packSite, SHELL, WORKER} from '../../app/web/pack_site.mjs';
 import {serveFolder} from '../../app/web/serve.mjs';
 import {launchBrowser} from './browser.mjs';
-import {busyCells, dragScreen, fittingCell, openGameIn, PHONE, snapshot, startLevel, state} from
-  './play.mjs';
+import {busyCells, dragScreen, fittingCell, openGameIn, PHONE, snapshot, startLevel, state,
+  tapScreen} from './play.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const builtDir = resolve(process.env.BB_WEB_PAGE_DIR ?? join(repo, 'build/web/app/web'));
@@ -317,6 +317,12 @@ test('on a phone: clear of the notch, no zoom, scroll or selection, fullscreen a
       assert.equal((await state(playing)).wakeLock, false);
       await playing.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pageshow')));
       await playing.waitForFunction(() => window.__bb.wakeLock === true);
+      // Restarting ends the level being played: the screen may sleep until PLAY again.
+      const {buttons} = await snapshot(playing);
+      const shown = (await state(playing)).viewport;
+      await tapScreen(playing, buttons.restart.x, shown.height - buttons.restart.y);
+      await playing.waitForFunction(() => window.__bb.wakeLock === false, null, {timeout: 5000});
+      assert.equal((await snapshot(playing)).level.started, false);
       assert.deepEqual(playing.problems, []);
     } finally {
       await browser.close();
