@@ -53,6 +53,8 @@ async function openGame({firstRun = false, lessonDone = false} = {}) {
     assert.ok(key, 'the first run saved its store');
     await first.close();
   }
+  // One tab plays at a time: a game left open by an earlier test would keep this one waiting.
+  await closeGames();
   const page = await browser.context.newPage();
   if (firstRun) await page.addInitScript(() => localStorage.clear());
   if (key) {
@@ -72,6 +74,12 @@ async function openGame({firstRun = false, lessonDone = false} = {}) {
   assert.equal(await page.evaluate(() => window.__bb.status), 'running',
       `page failed: ${await page.evaluate(() => window.__bb.errors.join('; '))}`);
   return page;
+}
+
+async function closeGames() {
+  for (const open of browser.context.pages()) {
+    if (open.url().startsWith(url)) await open.close();
+  }
 }
 
 const state = (page) => page.evaluate(() => structuredClone(window.__bb));
@@ -187,6 +195,7 @@ test('the saved store survives a reload and the first run is not repeated', asyn
   await first.close();
 
   // Money earned before the reload: a second first run would reset it to 50.
+  await closeGames();
   const page = await browser.context.newPage();
   await page.addInitScript((k) => {
     const prefs = JSON.parse(localStorage.getItem(k));
@@ -365,4 +374,55 @@ test('a figure let go off the field goes back to where it was offered', async ()
       `back at ${JSON.stringify(offered.figure.screen)}: ${JSON.stringify(after.figure.screen)}`);
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+test('a second tab waits, takes over once asked, and neither loses what the other saved', async () => {
+  const first = await openGame();
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pageshow')));
+  const key = await prefsKey(first);
+  assert.ok(key, 'the first tab saved its store');
+
+  const second = await browser.context.newPage();
+  second.problems = [];
+  second.on('pageerror', (error) => second.problems.push(String(error)));
+  await second.goto(url);
+  const notice = second.getByText('The game is open in another tab');
+  await notice.waitFor();
+  writeFileSync(join(artifacts, 'second-tab.png'), await second.screenshot());
+  assert.equal((await state(second)).oneTab, 'waiting');
+  assert.ok(!((await state(second)).frames > 0), 'the waiting tab runs no game');
+  assert.equal((await state(first)).oneTab, 'playing');
+
+  // Written behind the first tab's back: its own save as it hands over must replace this, so
+  // the second tab reads what the first had when it stopped.
+  await first.evaluate((k) => {
+    const prefs = JSON.parse(localStorage.getItem(k));
+    prefs.ints.Balance = 4321;
+    localStorage.setItem(k, JSON.stringify(prefs));
+  }, key);
+  const savesBefore = (await state(first)).saves;
+  await second.getByRole('button', {name: 'Play here'}).click();
+  await second.waitForFunction(() => window.__bb.status === 'running' && window.__bb.frames > 10);
+  const stopped = await state(first);
+  assert.equal(stopped.oneTab, 'stopped');
+  assert.equal(stopped.saves, savesBefore + 1, 'the first tab saved as it handed over');
+  await first.getByText('The game is open in another tab').waitFor();
+  writeFileSync(join(artifacts, 'handed-over.png'), await first.screenshot());
+
+  const handed = JSON.parse(await first.evaluate((k) => localStorage.getItem(k), key));
+  assert.notEqual(handed.ints.Balance, 4321);
+  await second.waitForFunction((b) => window.__bb.texts.includes(String(b)), handed.ints.Balance);
+
+  // The stopped tab never writes again, whatever happens to it, even in front.
+  await first.bringToFront();
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  await first.waitForTimeout(300);
+  assert.equal((await state(first)).saves, stopped.saves);
+  assert.equal((await state(first)).frames, stopped.frames, 'its frames have stopped');
+  await first.close();
+  await second.bringToFront();
+  await framesAdvance(second);
+  assert.deepEqual(second.problems, []);
+  await second.close();
 });
