@@ -87,7 +87,7 @@ void BuildSavedProgressNotice(UiBuilder& ui, Transform& root, const UiRect& at,
     panel.gameObject().AddComponent<UI::SavedProgressNotice>();
     for (auto [line, bottom] : {std::pair{UI::SavedProgressNotice::kFirstLine, 0.5f},
                                 std::pair{UI::SavedProgressNotice::kSecondLine, 0.0f}}) {
-        ui.BandLabel(panel.transform(), "SavedProgressNoticeText", line, 50, bottom, bottom + 0.5f)
+        ui.BandLabel(panel.transform(), "SavedProgressNoticeText", line, 44, bottom, bottom + 0.5f)
             .SetRaycastTarget(false);
     }
 }

@@ -426,3 +426,32 @@ test('a second tab waits, takes over once asked, and neither loses what the othe
   assert.deepEqual(second.problems, []);
   await second.close();
 });
+
+test('a store that cannot be read, with no backup, is kept and the start screen says so', async () => {
+  const first = await openGame();
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  const key = await prefsKey(first);
+  await closeGames();
+  const page = await browser.context.newPage();
+  await page.addInitScript((k) => {
+    if (sessionStorage.getItem('damaged')) return;
+    sessionStorage.setItem('damaged', '1');
+    for (const name of Object.keys(localStorage)) {
+      if (name.includes('/prefs.json.')) localStorage.removeItem(name);
+    }
+    localStorage.setItem(k, '{"ints": {"Level": 6}, "floats": {}, "strings": {}');
+  }, key);
+  await page.goto(url);
+  const lines = ['Saved progress could not be read.', 'A copy was kept; starting fresh.'];
+  await page.waitForFunction((w) => w.every((l) => window.__bb.texts.includes(l)), lines);
+  await page.waitForTimeout(1500);
+  writeFileSync(join(artifacts, 'progress-lost.png'), await page.screenshot());
+  const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) =>
+      k.includes('/prefs.json.corrupt-')).map((k) => localStorage.getItem(k)));
+  assert.deepEqual(kept, ['{"ints": {"Level": 6}, "floats": {}, "strings": {}']);
+
+  const {viewport} = await state(page);
+  await tapScreen(page, viewport.width / 2, viewport.height * 0.1);
+  await page.waitForFunction((w) => !w.some((l) => window.__bb.texts.includes(l)), lines);
+  await page.close();
+});
