@@ -4,8 +4,8 @@
 
 #include "app/native/replay_file.hpp"
 #include "engine/input/input_system.hpp"
-#include "game/dev/game_sections.hpp"
-#include "game/dev/state_snapshot.hpp"
+#include "game/observation/game_sections.hpp"
+#include "game/observation/state_snapshot.hpp"
 
 namespace app {
 namespace {

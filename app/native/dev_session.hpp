@@ -12,7 +12,7 @@
 #include "app/native/options.hpp"
 #include "app/native/replay_source.hpp"
 #include "engine/core/world.hpp"
-#include "game/content/game_content.hpp"
+#include "game/scene/game_content.hpp"
 
 namespace app {
 

@@ -15,13 +15,13 @@
 #include "engine/storage/data_dir.hpp"
 #include "engine/storage/data_dir_lock.hpp"
 #include "engine/storage/prefs.hpp"
-#include "game/app_info.hpp"
+#include "game/common/app_info.hpp"
 #include "game/config/balance_data.hpp"
 #include "game/content/content_error.hpp"
-#include "game/content/game_content.hpp"
-#include "game/flow/game_scenes.hpp"
 #include "game/publishing/analytics_service.hpp"
 #include "game/publishing/page_opener.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
 #include "game/ui/resources_view/dev_reward.hpp"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/core/world.hpp"
 #include "engine/events/connection_list.hpp"
 #include "engine/render/camera.hpp"
-#include "game/content/game_content.hpp"
-#include "game/gameplay/combat_builder.hpp"
-#include "game/gameplay/enemy_pool/enemy_pool.hpp"
-#include "game/gameplay/tower/shooting.hpp"
+#include "game/combat/combat_builder.hpp"
+#include "game/combat/enemy_pool/enemy_pool.hpp"
+#include "game/combat/tower/shooting.hpp"
+#include "game/scene/game_content.hpp"
 #include "support/frame_loop.hpp"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "game/dev/load_level_dev_option.hpp"
 
 #include "engine/core/world.hpp"
+#include "game/config/statistics.hpp"
 #include "game/dev/level_labels.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/scene_based_level_manager.hpp"
-#include "game/flow/statistics.hpp"
 
 void LoadLevelDevOption::Link(const Links& links) {
     _dropDown = links.dropDown;

@@ -4,7 +4,7 @@
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/main_controller.hpp"
 #include "game/flow/prefab_based_level_manager.hpp"
-#include "game/flow/scene_ui.hpp"
+#include "game/ui/scene_ui.hpp"
 
 namespace game {
 namespace {

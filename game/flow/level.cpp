@@ -7,15 +7,15 @@
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/text.hpp"
-#include "game/config/saturating.hpp"
+#include "game/board/game_raycast.hpp"
+#include "game/combat/enemy/enemy_base.hpp"
+#include "game/combat/enemy_pool/enemy_pool.hpp"
+#include "game/combat/enemy_pool/spawn_point.hpp"
+#include "game/combat/tower/tower_view.hpp"
+#include "game/combat/tower/upgrade_towers.hpp"
+#include "game/common/number_text.hpp"
+#include "game/common/saturating.hpp"
 #include "game/config/scene_data.hpp"
-#include "game/controllers/game_raycast.hpp"
-#include "game/gameplay/enemy/enemy_base.hpp"
-#include "game/gameplay/enemy_pool/enemy_pool.hpp"
-#include "game/gameplay/enemy_pool/spawn_point.hpp"
-#include "game/gameplay/number_text.hpp"
-#include "game/gameplay/tower/tower_view.hpp"
-#include "game/gameplay/tower/upgrade_towers.hpp"
 
 using Game::Scripts::Gameplay::EnemyBase;
 using Game::Scripts::Gameplay::EnemyPool;

@@ -14,8 +14,8 @@
 #include "engine/events/connection_list.hpp"
 #include "engine/events/event.hpp"
 #include "engine/routines/waits.hpp"
-#include "game/controllers/game_raycast.hpp"
-#include "game/flow/level_progress.hpp"
+#include "game/board/game_raycast.hpp"
+#include "game/ui/level_progress.hpp"
 
 namespace engine {
 class Text;

@@ -2,13 +2,13 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "game/config/saturating.hpp"
+#include "game/combat/enemy/enemy_base.hpp"
+#include "game/combat/enemy_pool/enemy_pool.hpp"
+#include "game/combat/enemy_pool/spawn_point.hpp"
+#include "game/combat/tower/tower_view.hpp"
+#include "game/common/saturating.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/flow/level.hpp"
-#include "game/gameplay/enemy/enemy_base.hpp"
-#include "game/gameplay/enemy_pool/enemy_pool.hpp"
-#include "game/gameplay/enemy_pool/spawn_point.hpp"
-#include "game/gameplay/tower/tower_view.hpp"
 
 using Game::Scripts::Gameplay::EnemyBase;
 using Game::Scripts::Gameplay::EnemyPool;

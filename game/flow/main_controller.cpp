@@ -4,10 +4,9 @@
 
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_effect.hpp"
+#include "game/config/statistics.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/level_manager_controller.hpp"
-#include "game/flow/scene_ui.hpp"
-#include "game/flow/statistics.hpp"
 #include "game/publishing/my_ads_manager.hpp"
 #include "game/publishing/my_analytics_manager.hpp"
 #include "game/publishing/rate_us_manager.hpp"
@@ -16,6 +15,7 @@
 #include "game/ui/my_button.hpp"
 #include "game/ui/my_vibration.hpp"
 #include "game/ui/resources_view/resource_handler.hpp"
+#include "game/ui/scene_ui.hpp"
 #include "game/ui/victory_window.hpp"
 
 using Nimbrel::Scripts::MyAdsManager;

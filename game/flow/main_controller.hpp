@@ -6,7 +6,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/events/connection_list.hpp"
-#include "game/flow/level_progress.hpp"
+#include "game/ui/level_progress.hpp"
 
 class SceneUI;
 class LevelManagerController;

@@ -5,15 +5,15 @@
 
 #include "engine/core/world.hpp"
 #include "engine/input/input_system.hpp"
-#include "game/config/saturating.hpp"
+#include "game/board/game_raycast.hpp"
+#include "game/common/saturating.hpp"
 #include "game/config/scene_data.hpp"
-#include "game/controllers/game_raycast.hpp"
-#include "game/flow/scene_ui.hpp"
-#include "game/flow/statistics.hpp"
+#include "game/config/statistics.hpp"
 #include "game/publishing/my_analytics_manager.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
 #include "game/ui/my_button.hpp"
+#include "game/ui/scene_ui.hpp"
 #include "game/ui/victory_window.hpp"
 
 using Game::Scripts::GameControllers::GameInitialization;

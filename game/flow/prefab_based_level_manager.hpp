@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "engine/events/connection_list.hpp"
-#include "game/controllers/game_initialization.hpp"
-#include "game/controllers/game_subscribe.hpp"
-#include "game/controllers/game_updatable.hpp"
+#include "game/board/cells/field.hpp"
+#include "game/board/figures/figure_pool.hpp"
+#include "game/board/tutorial/tutorial_controller.hpp"
+#include "game/flow/game_initialization.hpp"
+#include "game/flow/game_subscribe.hpp"
+#include "game/flow/game_updatable.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/prefab_based_level_holder.hpp"
 #include "game/flow/prefabs_container.hpp"
-#include "game/gameplay/cells/field.hpp"
-#include "game/gameplay/figures/figure_pool.hpp"
-#include "game/gameplay/tutorial/tutorial_controller.hpp"
 
 class SceneData;
 class SceneUI;

@@ -2,13 +2,13 @@
 
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
-#include "game/flow/scene_ui.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
+#include "game/ui/scene_ui.hpp"
 #include "game/ui/settings_expand_button.hpp"
-#include "game/ui/ui_builder.hpp"
 #include "game/ui/vibro_button.hpp"
 #include "game/ui/victory_window.hpp"
+#include "game/ui/widget_factory.hpp"
 
 namespace game {
 namespace {
@@ -40,7 +40,7 @@ struct UpgradeLook {
 };
 
 // An upgrade button with its level label over its price label.
-UI::GameWindow::UpgradeLinks BuildUpgradeButton(UiBuilder& ui, Transform& root,
+UI::GameWindow::UpgradeLinks BuildUpgradeButton(WidgetFactory& ui, Transform& root,
                                                 const UpgradeLook& look, const UiColours& colours) {
     MyButton& button = ui.Button(root, look.name, look.at, colours.upgradeOff, "", 48);
     Transform& face = button.transform();
@@ -55,7 +55,7 @@ UI::GameWindow::UpgradeLinks BuildUpgradeButton(UiBuilder& ui, Transform& root,
 }
 
 // Closed when the scene starts: transparent and taking no touches.
-void BuildSettingsPanel(UiBuilder& ui, Transform& root, UI::SettingsExpandButton& settings,
+void BuildSettingsPanel(WidgetFactory& ui, Transform& root, UI::SettingsExpandButton& settings,
                         const GameWindowLayout& at, const UiColours& colours) {
     // A node over the whole window, so the backdrop and the buttons take their own places on the
     // screen; its group fades them together.
@@ -77,7 +77,7 @@ void BuildSettingsPanel(UiBuilder& ui, Transform& root, UI::SettingsExpandButton
     settings.Link({.childCanvas = group, .settingsButton = hide});
 }
 
-UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameWindowLayout& at,
+UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const GameWindowLayout& at,
                                 const UiColours& colours) {
     auto& w = MakeWindow<UI::GameWindow>(world, "GameWindow", at.times, 0);
     Transform& root = w.transform();
@@ -141,7 +141,7 @@ struct ResultLook {
 };
 
 // The victory and losing windows look alike: a shade over the scene, a title and one button.
-UI::ResultWindowLinks BuildResultParts(UiBuilder& ui, Transform& root, const ResultLook& look,
+UI::ResultWindowLinks BuildResultParts(WidgetFactory& ui, Transform& root, const ResultLook& look,
                                        const UiColours& colours) {
     ui.Panel(root, "Shade", colours.windowShade, 0);
     engine::Text& title = ui.Label(root, look.titleName, look.title, look.titleSize, look.titleAt);
@@ -150,7 +150,7 @@ UI::ResultWindowLinks BuildResultParts(UiBuilder& ui, Transform& root, const Res
     return {.title = title, .button = button};
 }
 
-UI::VictoryWindow& BuildVictoryWindow(engine::World& world, UiBuilder& ui,
+UI::VictoryWindow& BuildVictoryWindow(engine::World& world, WidgetFactory& ui,
                                       const VictoryWindowLayout& at, const UiColours& colours) {
     auto& w = MakeWindow<UI::VictoryWindow>(world, "VictoryWindow", at.times, 1);
     w.Link(BuildResultParts(ui, w.transform(),
@@ -160,7 +160,7 @@ UI::VictoryWindow& BuildVictoryWindow(engine::World& world, UiBuilder& ui,
     return w;
 }
 
-UI::LosingWindow& BuildLosingWindow(engine::World& world, UiBuilder& ui,
+UI::LosingWindow& BuildLosingWindow(engine::World& world, WidgetFactory& ui,
                                     const LosingWindowLayout& at, const UiColours& colours) {
     auto& w = MakeWindow<UI::LosingWindow>(world, "LosingWindow", at.times, 1);
     w.Link(BuildResultParts(ui, w.transform(),
@@ -173,7 +173,7 @@ UI::LosingWindow& BuildLosingWindow(engine::World& world, UiBuilder& ui,
 }  // namespace
 
 SceneUI& BuildSceneUI(engine::World& world, const UiContent& content) {
-    UiBuilder ui(world, content.colours);
+    WidgetFactory ui(world, content.colours);
     UI::GameWindow& game = BuildGameWindow(world, ui, content.gameWindow, content.colours);
     UI::VictoryWindow& victory =
         BuildVictoryWindow(world, ui, content.victoryWindow, content.colours);

@@ -15,11 +15,11 @@
 #include "app/native/autoplay_run.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "game/content/game_content.hpp"
-#include "game/flow/game_scenes.hpp"
 #include "game/flow/level.hpp"
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/prefab_based_level_manager.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
 #include "storage/scratch_dir.hpp"
 
 namespace {

@@ -12,13 +12,13 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
-#include "game/content/game_content.hpp"
-#include "game/controllers/game_initialization.hpp"
-#include "game/flow/game_scenes.hpp"
+#include "game/combat/enemy/enemy_base.hpp"
+#include "game/flow/game_initialization.hpp"
 #include "game/flow/level.hpp"
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/prefab_based_level_manager.hpp"
-#include "game/gameplay/enemy/enemy_base.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
 
 namespace {
 

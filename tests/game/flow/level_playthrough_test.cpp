@@ -4,8 +4,8 @@
 // The first level must be won that way whatever the seed.
 #include <gtest/gtest.h>
 
-#include "game/flow/statistics.hpp"
-#include "game/gameplay/cells/cell_view.hpp"
+#include "game/board/cells/cell_view.hpp"
+#include "game/config/statistics.hpp"
 #include "game/publishing/rate_us_manager.hpp"
 #include "game/publishing/rate_us_pop_up.hpp"
 #include "support/board_fixture.hpp"

@@ -11,7 +11,7 @@
 #include "engine/core/log.hpp"
 #include "engine/storage/prefs.hpp"
 #include "game/config/scene_data.hpp"
-#include "game/flow/statistics.hpp"
+#include "game/config/statistics.hpp"
 #include "support/game_fixture.hpp"
 
 using engine::Prefs;

@@ -10,12 +10,12 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
-#include "game/content/game_content.hpp"
-#include "game/gameplay/combat_builder.hpp"
-#include "game/gameplay/enemy/enemy_base.hpp"
-#include "game/gameplay/enemy_pool/enemy_pool.hpp"
-#include "game/gameplay/tower/shooting.hpp"
-#include "game/gameplay/tower/tower_view.hpp"
+#include "game/combat/combat_builder.hpp"
+#include "game/combat/enemy/enemy_base.hpp"
+#include "game/combat/enemy_pool/enemy_pool.hpp"
+#include "game/combat/tower/shooting.hpp"
+#include "game/combat/tower/tower_view.hpp"
+#include "game/scene/game_content.hpp"
 #include "support/run_seconds.hpp"
 
 namespace test {

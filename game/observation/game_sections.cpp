@@ -1,0 +1,21 @@
+#include "game/observation/game_sections.hpp"
+
+namespace game::dev {
+
+void AddGameSections(StateSnapshot& snapshot, const GameContent& content) {
+    const BalanceData* balance = content.config.balance.get();
+    snapshot.Add("balance", [balance](engine::World&) { return balance->Balance(); });
+    snapshot.Add("level", LevelState);
+    snapshot.Add("windows", WindowsShown);
+    snapshot.Add("panels", PanelsShown);
+    snapshot.Add("buttons", VisibleButtons);
+    snapshot.Add("upgrades", UpgradesState);
+    snapshot.Add("input_open", InputOpen);
+    snapshot.Add("field", FieldState);
+    snapshot.Add("figure", OfferedFigure);
+    snapshot.Add("towers", TowersState);
+    snapshot.Add("enemies", EnemiesState);
+    snapshot.Add("tutorial", TutorialState);
+}
+
+}  // namespace game::dev
