@@ -35,7 +35,7 @@ bool DevSession::Open(const Options& options, std::string& error) {
     return true;
 }
 
-void DevSession::Attach(engine::World& world, const game::GameContent& content) {
+void DevSession::Attach(engine::World& world) {
     if (recorder_)
         recorder_->Attach(world);
     if (replayLines_) {
@@ -43,7 +43,7 @@ void DevSession::Attach(engine::World& world, const game::GameContent& content) 
         world.Use<engine::InputSystem>().SetSource(replay_.get());
     }
     if (statePath_)
-        game::dev::AddGameSections(world.Use<game::dev::StateSnapshot>(), content);
+        game::dev::AddGameSections(world.Use<game::dev::StateSnapshot>());
 }
 
 bool DevSession::Finish(engine::World& world, std::string& error) {

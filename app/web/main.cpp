@@ -38,7 +38,7 @@ int main() {
     engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion + " (web)");
     game::StartGame(world, content);
     // Taken only when the page asks, so frames pay nothing for it.
-    game::dev::AddGameSections(world.Use<game::dev::StateSnapshot>(), content);
+    game::dev::AddGameSections(world.Use<game::dev::StateSnapshot>());
     bb_expose_snapshot([]() -> const char* {
         static std::string text;
         text = world.Use<game::dev::StateSnapshot>().Take().dump();

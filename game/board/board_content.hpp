@@ -5,6 +5,7 @@
 
 #include "engine/core/math.hpp"
 #include "game/board/figures/figure_data.hpp"
+#include "game/combat/tower/tower_row.hpp"
 #include "game/content/content_file.hpp"
 
 namespace game {
@@ -16,6 +17,11 @@ struct FieldDefinition {
     float towersZ = 0;      // the towers stand at the end of the columns, at this depth
     engine::Vec3 supplyPosition;
     engine::Color cellColor, freeColor, busyColor, pieceColor;
+
+    // The towers at the ends of the columns, for the combat builder.
+    TowerRow Towers() const {
+        return {.columns = size.x, .firstX = position.x, .spacing = cellSize, .z = towersZ};
+    }
 
     static FieldDefinition Load(const ContentNode& field);
 };

@@ -9,7 +9,6 @@
 #include "game/combat/enemy/enemy_template.hpp"
 #include "game/combat/tower/look_at_camera.hpp"
 #include "game/combat/tower/tower_parts.hpp"
-#include "game/config/scene_data.hpp"
 
 namespace game {
 namespace {
@@ -54,17 +53,16 @@ CombatObjects BuildCombat(engine::World& world, const CombatContent& content,
                           const CombatInputs& inputs) {
     engine::GameObject& labels = world.CreateObject("CombatLabels");
     labels.AddComponent<engine::Canvas>().SetSortOrder(kLabelsSortOrder);
-    inputs.sceneData._simpleEnemyPrefab = MakeSimpleEnemyTemplate(content, labels.transform());
-    inputs.sceneData._bomberEnemyPrefab = MakeBomberEnemyTemplate(content, labels.transform());
-
     CombatObjects built;
+    built.enemyTemplates.simple = MakeSimpleEnemyTemplate(content, labels.transform());
+    built.enemyTemplates.bomber = MakeBomberEnemyTemplate(content, labels.transform());
     built.enemyParent = BuildEnemyParent(world);
     WallView& wall = BuildWall(world, content.wall);
     built.wall = wall;
-    const FieldDefinition& f = inputs.field;
-    for (int x = 0; x < f.size.x; ++x) {
-        engine::Vec3 top{f.position.x - static_cast<float>(x) * f.cellSize,
-                         content.tower.modelSize.y, f.towersZ};
+    const TowerRow& row = inputs.towers;
+    for (int x = 0; x < row.columns; ++x) {
+        engine::Vec3 top{row.firstX - static_cast<float>(x) * row.spacing,
+                         content.tower.modelSize.y, row.z};
         built.towers.emplace_back(BuildTower(world, content,
                                              {.name = "Tower (" + std::to_string(x) + ")",
                                               .top = top,

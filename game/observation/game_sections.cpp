@@ -1,10 +1,13 @@
 #include "game/observation/game_sections.hpp"
 
+#include "game/config/running_config.hpp"
+
 namespace game::dev {
 
-void AddGameSections(StateSnapshot& snapshot, const GameContent& content) {
-    const BalanceData* balance = content.config.balance.get();
-    snapshot.Add("balance", [balance](engine::World&) { return balance->Balance(); });
+void AddGameSections(StateSnapshot& snapshot) {
+    snapshot.Add("balance", [](engine::World& world) {
+        return world.Use<RunningConfig>().Balance().Balance();
+    });
     snapshot.Add("level", LevelState);
     snapshot.Add("windows", WindowsShown);
     snapshot.Add("panels", PanelsShown);

@@ -35,11 +35,10 @@
 #include "engine/core/world.hpp"
 #include "game/observation/player_view.hpp"
 #include "game/observation/state_snapshot.hpp"
-#include "game/scene/game_content.hpp"
 
 namespace game::dev {
 
-void AddGameSections(StateSnapshot& snapshot, const GameContent& content);
+void AddGameSections(StateSnapshot& snapshot);
 
 nlohmann::json LevelState(engine::World& world);
 nlohmann::json WindowsShown(engine::World& world);

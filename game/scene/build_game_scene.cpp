@@ -1,6 +1,7 @@
 #include "game/board/board_builder.hpp"
 #include "game/board/tutorial/tutorial_builder.hpp"
 #include "game/combat/combat_builder.hpp"
+#include "game/config/config_builder.hpp"
 #include "game/dev/dev_builder.hpp"
 #include "game/flow/flow_builder.hpp"
 #include "game/flow/stage_builder.hpp"
@@ -15,12 +16,12 @@ namespace game {
 
 // Each subsystem builds its own objects from its own section; this only orders the builders and
 // hands each what it needs from those before it.
-void BuildGameScene(engine::World& world, GameContent& content) {
+void BuildGameScene(engine::World& world, const GameContent& content) {
     BuildStage(world, content.stage);
     SceneUI& sceneUI = BuildSceneUI(world, content.ui);
     CombatObjects combat =
-        BuildCombat(world, content.combat,
-                    {.sceneData = content.config.sceneData, .field = content.board.field});
+        BuildCombat(world, content.combat, {.towers = content.board.field.Towers()});
+    SceneData& sceneData = BuildConfig(world, content.config, std::move(combat.enemyTemplates));
     BoardObjects board = BuildBoard(world, content.board, combat.towers);
     BuildTutorial(world, content.tutorial,
                   {.controller = board.tutorialController,
@@ -32,7 +33,7 @@ void BuildGameScene(engine::World& world, GameContent& content) {
     // The fireworks burst in the progress bar's fill colour.
     BuildFlow(world, content.flow,
               {.sceneUI = sceneUI,
-               .sceneData = content.config.sceneData,
+               .sceneData = sceneData,
                .fireworksColour = content.ui.colours.progressFill,
                .board = board,
                .enemyParent = combat.enemyParent});

@@ -6,13 +6,13 @@
 
 namespace game {
 
-void RegisterScenes(engine::World& world, GameContent& content) {
+void RegisterScenes(engine::World& world, const GameContent& content) {
     world.scenes().AddScene(
         {"Boot", [](engine::World& w) { w.CreateObject("Loader").AddComponent<Loader>(); }});
     world.scenes().AddScene({"Game", [&content](engine::World& w) { BuildGameScene(w, content); }});
 }
 
-void StartGame(engine::World& world, GameContent& content) {
+void StartGame(engine::World& world, const GameContent& content) {
     // Pointer routing runs in the input phase, the render list at the end of each frame.
     world.Use<engine::UiSystem>();
     world.Use<engine::RenderSystem>();

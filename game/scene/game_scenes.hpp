@@ -10,11 +10,11 @@ inline constexpr int kBootSceneIndex = 0;
 inline constexpr int kGameSceneIndex = 1;
 
 // Registers both scenes; `content` must outlive the world's use of them.
-void RegisterScenes(engine::World& world, GameContent& content);
+void RegisterScenes(engine::World& world, const GameContent& content);
 
-void BuildGameScene(engine::World& world, GameContent& content);
+void BuildGameScene(engine::World& world, const GameContent& content);
 
 // Brings up the engine systems the game uses, registers the scenes and loads the boot scene.
-void StartGame(engine::World& world, GameContent& content);
+void StartGame(engine::World& world, const GameContent& content);
 
 }  // namespace game

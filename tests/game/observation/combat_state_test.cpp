@@ -3,6 +3,7 @@
 
 #include "game/combat/enemy_pool/enemy_parent.hpp"
 #include "game/combat/enemy_pool/enemy_pool.hpp"
+#include "game/config/running_config.hpp"
 #include "game/flow/prefab_based_level_holder.hpp"
 #include "game/observation/game_sections.hpp"
 #include "game/observation/state_snapshot.hpp"
@@ -17,7 +18,7 @@ class CombatStateTest : public test::GameFixture {};
 
 TEST_F(CombatStateTest, TowersAndLivingEnemiesAreDescribed) {
     auto& snapshot = world.Use<game::dev::StateSnapshot>();
-    game::dev::AddGameSections(snapshot, content);
+    game::dev::AddGameSections(snapshot);
     Boot();
     // Only the enemies placed here: the level's own leave the road.
     for (const auto& enemy : manager().Enemies())
@@ -26,7 +27,8 @@ TEST_F(CombatStateTest, TowersAndLivingEnemiesAreDescribed) {
     auto* holder = world.FindFirstObjectOfType<PrefabBasedLevelHolder>();
     ASSERT_NE(holder, nullptr);
     ASSERT_TRUE(holder->EnemyParent());
-    EnemyPool pool(holder->EnemyParent()->EnemySimpleTransform(), content.config.sceneData);
+    EnemyPool pool(holder->EnemyParent()->EnemySimpleTransform(),
+                   world.Use<game::RunningConfig>().Data());
     const json towers = snapshot.Take().at("towers");
     ASSERT_EQ(towers.size(), 5u);
     for (const json& tower : towers) {

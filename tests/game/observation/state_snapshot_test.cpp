@@ -27,7 +27,7 @@ class StateSnapshotTest : public test::GameFixture {
 };
 
 TEST_F(StateSnapshotTest, BeforeTheGameSceneThereIsNoLevelWindowOrButton) {
-    game::dev::AddGameSections(snapshot, content);
+    game::dev::AddGameSections(snapshot);
     EXPECT_EQ(Take(), (json{{"frame", 0},
                             {"balance", 0},
                             {"level", nullptr},
@@ -60,7 +60,7 @@ TEST_F(StateSnapshotTest, ButtonCentresAreWhereATapPressesThemOnAnyScreen) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         world.screen().SetSize(screen.width, screen.height);
         if (!world.FindFirstObjectOfType<SceneUI>()) {
-            game::dev::AddGameSections(snapshot, content);
+            game::dev::AddGameSections(snapshot);
             Boot();
         } else {
             Click(gameWindow().RestartButton());  // back to a fresh level after the last screen
@@ -93,8 +93,8 @@ TEST_F(StateSnapshotTest, ButtonCentresAreWhereATapPressesThemOnAnyScreen) {
 // The prices are the ones the upgrades ask, and each purchase moves its own price on. (The
 // first level hides the upgrade buttons, so the purchases are made as their clicks make them.)
 TEST_F(StateSnapshotTest, UpgradePricesFollowEachPurchase) {
-    content.config.balance->initialBalance = 250;
-    game::dev::AddGameSections(snapshot, content);
+    content.config.initialBalance = 250;
+    game::dev::AddGameSections(snapshot);
     Boot();
     Settle();
     EXPECT_EQ(Take()["upgrades"], (json{{"upgrade_power", 100}, {"upgrade_money", 100}}));

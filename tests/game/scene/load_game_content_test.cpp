@@ -17,7 +17,7 @@ TEST(GameContent, ShippedContentLoadsWithTenLevelsAndTheirRows) {
               content.flow.catalogue.levels.size());
     EXPECT_GE(content.config.sceneData.Health().size(), content.flow.catalogue.levels.size());
     EXPECT_GE(content.config.sceneData.HealthColor().size(), 6u);
-    EXPECT_EQ(content.config.sceneData.GetBalanceData().initialBalance, 50);
+    EXPECT_EQ(content.config.initialBalance, 50);
 }
 
 TEST(GameContent, EveryProblemNamesTheFileTheFieldAndWhatWasExpected) {

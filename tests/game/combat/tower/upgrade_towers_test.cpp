@@ -6,6 +6,7 @@
 #include "game/combat/enemy/enemy_base.hpp"
 #include "game/combat/tower/tower_view.hpp"
 #include "game/combat/tower/upgrade_towers.hpp"
+#include "game/config/running_config.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/ui/widget_factory.hpp"
 #include "support/game_fixture.hpp"
@@ -24,7 +25,7 @@ class Upgrades : public test::GameFixture {
         upgrades().OnUpgradeTower.Subscribe([this](int added) { raised.push_back(added); });
     }
     UpgradeTowers& upgrades() { return manager().Gameplay().UpgradeTowers(); }
-    SceneData& data() { return content.config.sceneData; }
+    SceneData& data() { return world.Use<game::RunningConfig>().Data(); }
     void SetBalance(int money) {
         data().GetBalanceData().Balance(money);
         // A level load shows what the new balance affords.
