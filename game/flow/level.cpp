@@ -34,15 +34,6 @@ bool Level::Inert() const {
     return gameObject().IsDestroyPending();
 }
 
-void Level::Link(const Links& links) {
-    _gameRaycast = links.gameRaycast;
-    _startSpawnTransforms = links.startSpawnTransforms;
-    _baseSpawnTransforms = links.baseSpawnTransforms;
-    _isBomberInLevel = links.isBomberInLevel;
-    _maxBomerInLevel = links.maxBomerInLevel;
-    _percentSpawnBomber = links.percentSpawnBomber;
-}
-
 // The per-level tables have a row for every level number the catalogue hands out; a number
 // from elsewhere (a debug level, an edited store) reads the nearest row.
 int Level::TableRow(std::size_t rows) const {
@@ -109,7 +100,7 @@ void Level::SpawnStartEnemies() {
     for (const engine::Ref<EnemyBase>& enemy : _allEnemies)
         _sharedLinks.Add(enemy->OnDeath.Add<&Level::EnemyDeath>(this));
     engine::Random& random = world().random();
-    for (const engine::Ref<SpawnPoint>& point : _startSpawnTransforms) {
+    for (const engine::Ref<SpawnPoint>& point : _links.startSpawnTransforms) {
         EnemyBase* enemy = nullptr;
         if (point->SpawnBomberEnemy()) {
             enemy = &_enemyPool->GetEnemy(point->transform(), nullptr, EnemyPool::kBomber);

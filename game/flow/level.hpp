@@ -64,8 +64,8 @@ class Level : public engine::Behaviour {
         int maxBomerInLevel = kDefaultMaxBomber;              // optional
         int percentSpawnBomber = kDefaultPercentSpawnBomber;  // optional
     };
-    void Link(const Links& links);
-    Game::Scripts::GameControllers::GameRaycast& GameRaycast() const { return *_gameRaycast; }
+    void Link(const Links& links) { _links = links; }
+    Game::Scripts::GameControllers::GameRaycast& GameRaycast() const { return *_links.gameRaycast; }
 
     bool LevelStarted() const { return _levelStarted; }
     void SetLevelStarted(bool value) { _levelStarted = value; }
@@ -105,6 +105,7 @@ class Level : public engine::Behaviour {
     LevelProgress CurrentProgress() const { return _levelProgress; }
 
   private:
+    Links _links;
     // A level being replaced reacts to nothing, even before it is removed.
     bool Inert() const;
     // Takes the enemy off the road, with any step or shrink it was still playing.
@@ -128,12 +129,8 @@ class Level : public engine::Behaviour {
     engine::Routine EndOfShooting();
     engine::Routine EnemyTurn(bool isEnemiesAttack);
 
-    engine::Ref<Game::Scripts::GameControllers::GameRaycast> _gameRaycast;
     EnemyList _tempEnemies;
     TowerList _tempTowers;
-    SpawnPointList _startSpawnTransforms;
-    SpawnPointList _baseSpawnTransforms;
-    bool _isBomberInLevel = false;
     std::array<int, kRandomSlots> _defaultRandomSpawnPointArray{0, 1, 2, 3, 4};
     std::vector<int> _randomSpawnPointArray;
     LevelProgress _levelProgress;
@@ -148,8 +145,6 @@ class Level : public engine::Behaviour {
     bool _isWinLevel = false;
     bool _isEnemyEnded = false;
     bool _isRandomSpawn = false;
-    int _maxBomerInLevel = kDefaultMaxBomber;
-    int _percentSpawnBomber = kDefaultPercentSpawnBomber;
     int _bomberCount = 0;
     int _count = 0;
     int _countActiveEnemy = 0;

@@ -16,7 +16,7 @@ class RateUsStarElement : public engine::Behaviour, public engine::PointerHandle
     struct Links {
         engine::Ref<engine::GameObject> star;  // the lit star
     };
-    void Link(const Links& links) { _star = links.star; }
+    void Link(const Links& links) { _links = links; }
 
     void SetOn(bool value);
     bool IsOn() const { return _enabled; }
@@ -24,7 +24,7 @@ class RateUsStarElement : public engine::Behaviour, public engine::PointerHandle
     void OnPointerClick(const engine::PointerEvent& event) override;
 
   private:
-    engine::Ref<engine::GameObject> _star;
+    Links _links;
     bool _enabled = false;
 };
 

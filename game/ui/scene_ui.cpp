@@ -6,13 +6,13 @@
 #include "game/ui/victory_window.hpp"
 
 UI::GameWindow& SceneUI::GameWindow() const {
-    return *_gameWindow;
+    return *_links.gameWindow;
 }
 UI::VictoryWindow& SceneUI::VictoryWindow() const {
-    return *_victoryWindow;
+    return *_links.victoryWindow;
 }
 UI::LosingWindow& SceneUI::LosingWindow() const {
-    return *_losingWindow;
+    return *_links.losingWindow;
 }
 
 void SceneUI::HideAll() {

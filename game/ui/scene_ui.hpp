@@ -16,11 +16,7 @@ class SceneUI : public engine::Behaviour {
         engine::Ref<UI::VictoryWindow> victoryWindow;
         engine::Ref<UI::LosingWindow> losingWindow;
     };
-    void Link(const Links& links) {
-        _gameWindow = links.gameWindow;
-        _victoryWindow = links.victoryWindow;
-        _losingWindow = links.losingWindow;
-    }
+    void Link(const Links& links) { _links = links; }
 
     UI::GameWindow& GameWindow() const;
     UI::VictoryWindow& VictoryWindow() const;
@@ -31,7 +27,5 @@ class SceneUI : public engine::Behaviour {
     void SetActiveAllWindow(bool value);
 
   private:
-    engine::Ref<UI::GameWindow> _gameWindow;
-    engine::Ref<UI::VictoryWindow> _victoryWindow;
-    engine::Ref<UI::LosingWindow> _losingWindow;
+    Links _links;
 };

@@ -15,19 +15,19 @@ constexpr float kLandingSeconds = 0.2f;
 void CellView::Init(Vector2Int coordinate, engine::Vec3 position) {
     _coordinate = coordinate;
     transform().SetLocalPosition(position);
-    engine::Vec3 piece = figureInCell->transform().position();
+    engine::Vec3 piece = _links.figureInCell->transform().position();
     _figurePosition = {piece.x, kLandingStartHeight, piece.z};
-    _zone->BacklightMeshRenderer().material().SetColor(engine::Material::kMainColor,
-                                                       _freeCellsColor);
+    _links.zone->BacklightMeshRenderer().material().SetColor(engine::Material::kMainColor,
+                                                             _links.freeCellsColor);
 }
 
 void CellView::ActiveFigureInCell(int powerFigure) {
     _cellPower = powerFigure;
     _isBusy = true;
-    engine::Transform& piece = figureInCell->transform();
+    engine::Transform& piece = _links.figureInCell->transform();
     piece.SetPosition(_figurePosition);
-    figureInCell->PowerFigureText().SetText(std::to_string(powerFigure));
-    figureInCell->gameObject().SetActive(true);
+    _links.figureInCell->PowerFigureText().SetText(std::to_string(powerFigure));
+    _links.figureInCell->gameObject().SetActive(true);
     engine::tween::Scale(piece, 1.0f, kLandingSeconds);
     engine::Ref<CellView> self = *this;
     engine::tween::MoveY(piece, _heightFigurePosition, kLandingSeconds).OnComplete([self] {
@@ -37,7 +37,7 @@ void CellView::ActiveFigureInCell(int powerFigure) {
 }
 
 void CellView::FigureInPosition() {
-    for (const auto& effect : _poofParticles) {
+    for (const auto& effect : _links.poofParticles) {
         effect->gameObject().SetActive(true);
         if (!effect->isPlaying())
             effect->Play();
@@ -45,7 +45,7 @@ void CellView::FigureInPosition() {
 }
 
 void CellView::StopParticles() {
-    for (const auto& effect : _poofParticles) {
+    for (const auto& effect : _links.poofParticles) {
         if (!effect->isPlaying())
             continue;
         effect->Stop();
@@ -55,7 +55,7 @@ void CellView::StopParticles() {
 
 void CellView::DeactivateFigureInCell() {
     _isBusy = false;
-    engine::GameObject& piece = figureInCell->gameObject();
+    engine::GameObject& piece = _links.figureInCell->gameObject();
     engine::tween::KillTweensOf(piece);
     piece.SetActive(false);
     piece.transform().SetLocalScale(_figureScale);

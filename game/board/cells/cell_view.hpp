@@ -21,17 +21,12 @@ class CellView : public engine::Behaviour {
         engine::Ref<VIew::FieldBacklight> zone;
         engine::Color freeCellsColor;
     };
-    void Link(const Links& links) {
-        _poofParticles = links.poofParticles;
-        figureInCell = links.figureInCell;
-        _zone = links.zone;
-        _freeCellsColor = links.freeCellsColor;
-    }
+    void Link(const Links& links) { _links = links; }
 
-    Figures::FigureView& FigureInCell() const { return *figureInCell; }
-    VIew::FieldBacklight& Zone() const { return *_zone; }
+    Figures::FigureView& FigureInCell() const { return *_links.figureInCell; }
+    VIew::FieldBacklight& Zone() const { return *_links.zone; }
     Vector2Int Coordinate() const { return _coordinate; }
-    engine::Color FreeCellsColor() const { return _freeCellsColor; }
+    engine::Color FreeCellsColor() const { return _links.freeCellsColor; }
 
     int CellPower() const { return _cellPower; }
     void SetCellPower(int value) { _cellPower = value; }
@@ -50,10 +45,7 @@ class CellView : public engine::Behaviour {
     void StopParticles();
 
   private:
-    std::vector<engine::Ref<engine::ParticleEffect>> _poofParticles;
-    engine::Ref<Figures::FigureView> figureInCell;
-    engine::Ref<VIew::FieldBacklight> _zone;
-    engine::Color _freeCellsColor;
+    Links _links;
     engine::Vec3 _figurePosition;
     engine::Vec3 _figureScale{0.75f, 0.75f, 0.75f};
     int _cellPower = 1;

@@ -16,15 +16,6 @@ constexpr float kJumpPower = 4;
 constexpr float kJumpSeconds = 0.25f;
 }  // namespace
 
-void Field::Link(const Links& links) {
-    _towerViews = links.towerViews;
-    _cell = links.cell;
-    _freeCellsColor = links.freeCellsColor;
-    _busyCellsColor = links.busyCellsColor;
-    _sizeField = links.sizeField;
-    _cellSize = links.cellSize;
-}
-
 void Field::Awake() {
     RemoveChildren();
     GenerateField();
@@ -35,19 +26,19 @@ void Field::Awake() {
 void Field::RemoveChildren() {
     for (engine::Transform* child : transform().children())
         world().Destroy(child->gameObject());
-    _cells.assign(
-        static_cast<std::size_t>(std::max(_sizeField.x, 0)),
-        std::vector<engine::Ref<CellView>>(static_cast<std::size_t>(std::max(_sizeField.y, 0))));
+    _cells.assign(static_cast<std::size_t>(std::max(_links.sizeField.x, 0)),
+                  std::vector<engine::Ref<CellView>>(
+                      static_cast<std::size_t>(std::max(_links.sizeField.y, 0))));
 }
 
 void Field::GenerateField() {
-    for (int x = 0; x < _sizeField.x; ++x) {
-        for (int y = 0; y < _sizeField.y; ++y) {
-            engine::GameObject& go = world().Instantiate(_cell, &transform());
+    for (int x = 0; x < _links.sizeField.x; ++x) {
+        for (int y = 0; y < _links.sizeField.y; ++y) {
+            engine::GameObject& go = world().Instantiate(_links.cell, &transform());
             CellView* cell = go.GetComponent<CellView>();
             Common::ToolProvider::With(cell, [&](CellView* c) {
                 go.SetName("Cell (" + std::to_string(x) + "," + std::to_string(y) + ")");
-                c->Init({x, y}, {-x * _cellSize, 0, -y * _cellSize});
+                c->Init({x, y}, {-x * _links.cellSize, 0, -y * _links.cellSize});
             });
             _cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = cell;
         }
@@ -66,7 +57,7 @@ void Field::DeactivateField() {
 }
 
 CellView* Field::CellAt(Vector2Int c) const {
-    if (c.x < 0 || c.y < 0 || c.x >= _sizeField.x || c.y >= _sizeField.y)
+    if (c.x < 0 || c.y < 0 || c.x >= _links.sizeField.x || c.y >= _links.sizeField.y)
         return nullptr;
     return _cells[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)].Get();
 }
@@ -94,11 +85,11 @@ void Field::SetFigureOnField(const CellView& anchor, Figures::FigureView& figure
 
 void Field::CheckingRowIsFull() {
     _isRowFull = false;
-    for (int y = 0; y < _sizeField.y; ++y) {
+    for (int y = 0; y < _links.sizeField.y; ++y) {
         _countBusyCells = 0;
-        for (int x = 0; x < _sizeField.x && CellAt({x, y})->IsBusy(); ++x)
+        for (int x = 0; x < _links.sizeField.x && CellAt({x, y})->IsBusy(); ++x)
             ++_countBusyCells;
-        if (_countBusyCells == _sizeField.x)
+        if (_countBusyCells == _links.sizeField.x)
             StartCoroutine(ReleaseRow(y));
     }
 }
@@ -107,14 +98,14 @@ engine::Routine Field::ReleaseRow(int numberRow) {
     _isRowFull = true;
     MyVibration::Haptic(MyHapticTypes::MediumImpact);
     co_await *_wait;
-    for (int i = 0; i < _sizeField.x; ++i) {
+    for (int i = 0; i < _links.sizeField.x; ++i) {
         co_await *_waitInCicle;
         CellView* cell = CellAt({i, numberRow});
         cell->StopParticles();
         // A piece that has already reached its tower (an earlier release of the same row) is
         // not sent again: its power counts once.
-        if (cell->IsBusy() && static_cast<std::size_t>(i) < _towerViews.size())
-            Flying(*cell, _towerViews[static_cast<std::size_t>(i)]);
+        if (cell->IsBusy() && static_cast<std::size_t>(i) < _links.towerViews.size())
+            Flying(*cell, _links.towerViews[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -144,7 +135,7 @@ void Field::Flying(CellView& cell, engine::Ref<TowerView> tower) {
 
 void Field::ActivateZone(const CellView& anchor, const Figures::FigureView& figure,
                          bool isOutZone) {
-    const engine::Color colour = isOutZone ? _busyCellsColor : _freeCellsColor;
+    const engine::Color colour = isOutZone ? _links.busyCellsColor : _links.freeCellsColor;
     for (Vector2Int offset : figure.FigurePositions()) {
         CellView* target = CellAt(anchor.Coordinate() + offset);
         if (!target || target->IsBusy())

@@ -31,10 +31,10 @@ class Field : public engine::Behaviour {
         Vector2Int sizeField;
         float cellSize;
     };
-    void Link(const Links& links);
+    void Link(const Links& links) { _links = links; }
 
     const CellGrid& Cells() const { return _cells; }
-    Vector2Int SizeField() const { return _sizeField; }
+    Vector2Int SizeField() const { return _links.sizeField; }
     bool IsRowFull() const { return _isRowFull; }
     // The cell at a coordinate, or nullptr outside the grid.
     CellView* CellAt(Vector2Int coordinate) const;
@@ -58,18 +58,13 @@ class Field : public engine::Behaviour {
     void ClearCells();
 
   private:
+    Links _links;
     template <class F>
     void ForEachCell(F&& visit) const;
     void RemoveChildren();
     engine::Routine ReleaseRow(int numberRow);
     void Flying(CellView& cell, engine::Ref<TowerView> tower);
 
-    std::vector<engine::Ref<TowerView>> _towerViews;
-    engine::Template _cell;
-    engine::Color _freeCellsColor;
-    engine::Color _busyCellsColor;
-    Vector2Int _sizeField;
-    float _cellSize = 1;
     float _waitSecond = 0.4f;
     float _waitSecondInCicle = 0.2f;
     CellGrid _cells;

@@ -12,12 +12,12 @@ class FieldBacklight : public engine::Behaviour {
     struct Links {
         engine::Ref<engine::MeshRenderer> backlightMeshRenderer;
     };
-    void Link(const Links& links) { _backlightMeshRenderer = links.backlightMeshRenderer; }
+    void Link(const Links& links) { _links = links; }
 
-    engine::MeshRenderer& BacklightMeshRenderer() const { return *_backlightMeshRenderer; }
+    engine::MeshRenderer& BacklightMeshRenderer() const { return *_links.backlightMeshRenderer; }
 
   private:
-    engine::Ref<engine::MeshRenderer> _backlightMeshRenderer;
+    Links _links;
 };
 
 }  // namespace Game::Scripts::Gameplay::VIew

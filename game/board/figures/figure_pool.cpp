@@ -11,8 +11,8 @@ constexpr float kShowSeconds = 0.25f;
 }  // namespace
 
 void FigurePool::Start() {
-    for (const engine::Template& prefab : _allFiguresPrefab) {
-        engine::GameObject& go = world().Instantiate(prefab, _figureParent.Get());
+    for (const engine::Template& prefab : _links.allFiguresPrefab) {
+        engine::GameObject& go = world().Instantiate(prefab, _links.figureParent.Get());
         go.transform().SetLocalPosition({0, 0, 0});
         FigureView* figure = go.GetComponent<FigureView>();
         _activeFigure.push_back(figure);
@@ -28,10 +28,10 @@ FigureView& FigurePool::RandomFigure() {
 
 void FigurePool::GetFigure() {
     FigureView* chosen = nullptr;
-    if (!_tutorialController->TutorialComplete() && _count == 0) {
+    if (!_links.tutorialController->TutorialComplete() && _count == 0) {
         chosen = _activeFigure[kFirstTutorialFigure].Get();
         _count = 1;
-    } else if (!_tutorialController->TutorialComplete() && _count == 1) {
+    } else if (!_links.tutorialController->TutorialComplete() && _count == 1) {
         chosen = _activeFigure[kSecondTutorialFigure].Get();
     } else {
         chosen = &RandomFigure();
@@ -58,7 +58,7 @@ engine::Ref<FigureView> FigurePool::GetFigure(Cells::Field& field) {
             _availableFigure.push_back(figure);
 
     FigureView* chosen = nullptr;
-    if (_tutorialController->TutorialComplete() || _count >= 2) {
+    if (_links.tutorialController->TutorialComplete() || _count >= 2) {
         if (_availableFigure.empty())
             return {};
         int n = static_cast<int>(_availableFigure.size());

@@ -27,13 +27,11 @@ class FigurePool : public engine::Behaviour {
         engine::Ref<engine::Transform> figureParent;
         engine::Ref<TutorialController> tutorialController;
     };
-    void Link(const Links& links) {
-        _allFiguresPrefab = links.allFiguresPrefab;
-        _figureParent = links.figureParent;
-        _tutorialController = links.tutorialController;
-    }
+    void Link(const Links& links) { _links = links; }
 
-    const std::vector<engine::Template>& AllFiguresPrefab() const { return _allFiguresPrefab; }
+    const std::vector<engine::Template>& AllFiguresPrefab() const {
+        return _links.allFiguresPrefab;
+    }
     const std::vector<engine::Ref<FigureView>>& ActiveFigure() const { return _activeFigure; }
 
     void Start() override;
@@ -47,14 +45,12 @@ class FigurePool : public engine::Behaviour {
     void NextLevel();
 
   private:
+    Links _links;
     bool FitsSomewhere(Cells::Field& field, FigureView& figure) const;
     FigureView& RandomFigure();
     void Prepare(FigureView& figure) const;
     void Show(FigureView& figure) const;
 
-    std::vector<engine::Template> _allFiguresPrefab;
-    engine::Ref<engine::Transform> _figureParent;
-    engine::Ref<TutorialController> _tutorialController;
     std::vector<engine::Ref<FigureView>> _activeFigure;
     std::vector<engine::Ref<FigureView>> _availableFigure;
     int _count = 0;

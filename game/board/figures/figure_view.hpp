@@ -21,23 +21,15 @@ class FigureView : public engine::Behaviour {
         engine::Vec3 spawnPosition;
         int powerFigure;
     };
-    void Link(const Links& links) {
-        _figurePositions = links.figurePositions;
-        _powerFigureText = links.powerFigureText;
-        _spawnPosition = links.spawnPosition;
-        _powerFigure = links.powerFigure;
-    }
+    void Link(const Links& links) { _links = links; }
 
-    const std::vector<Vector2Int>& FigurePositions() const { return _figurePositions; }
-    engine::Text& PowerFigureText() const { return *_powerFigureText; }
-    engine::Vec3 SpawnPosition() const { return _spawnPosition; }
-    int PowerFigure() const { return _powerFigure; }
+    const std::vector<Vector2Int>& FigurePositions() const { return _links.figurePositions; }
+    engine::Text& PowerFigureText() const { return *_links.powerFigureText; }
+    engine::Vec3 SpawnPosition() const { return _links.spawnPosition; }
+    int PowerFigure() const { return _links.powerFigure; }
 
   private:
-    std::vector<Vector2Int> _figurePositions;
-    engine::Ref<engine::Text> _powerFigureText;
-    engine::Vec3 _spawnPosition;
-    int _powerFigure = 1;
+    Links _links;
 };
 
 }  // namespace Game::Scripts::Gameplay::Figures

@@ -9,9 +9,9 @@ namespace Game::Scripts::Gameplay {
 void FingerFollow::LateUpdate() {
     const engine::Camera* camera = engine::Camera::main(world());
     auto* layout = gameObject().GetComponent<engine::RectLayout>();
-    if (!camera || !layout || !_target)
+    if (!camera || !layout || !_links.target)
         return;
-    const engine::Vec3 screen = camera->WorldToScreenPoint(_target->position());
+    const engine::Vec3 screen = camera->WorldToScreenPoint(_links.target->position());
     layout->SetAnchoredPosition(layout->AnchoredPositionFor({screen.x, screen.y}));
 }
 

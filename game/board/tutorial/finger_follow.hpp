@@ -13,12 +13,12 @@ class FingerFollow : public engine::Behaviour {
     struct Links {
         engine::Ref<engine::Transform> target;
     };
-    void Link(const Links& links) { _target = links.target; }
+    void Link(const Links& links) { _links = links; }
 
     void LateUpdate() override;
 
   private:
-    engine::Ref<engine::Transform> _target;
+    Links _links;
 };
 
 }  // namespace Game::Scripts::Gameplay

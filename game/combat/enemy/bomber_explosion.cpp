@@ -7,7 +7,7 @@ namespace Game::Scripts::Gameplay {
 
 void BomberExplosion::OnTriggerEnter(engine::Collider& other) {
     auto* enemy = other.GetComponent<EnemyBase>();
-    if (enemy && enemy != _bomber.Get())
+    if (enemy && enemy != _links.bomber.Get())
         enemy->TakeDamage(_damage, false);
 }
 

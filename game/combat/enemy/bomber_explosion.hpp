@@ -14,7 +14,7 @@ class BomberExplosion : public engine::Behaviour {
     struct Links {
         engine::Ref<EnemyBase> bomber;
     };
-    void Link(const Links& links) { _bomber = links.bomber; }
+    void Link(const Links& links) { _links = links; }
 
     int Damage() const { return _damage; }
     void SetDamage(int value) { _damage = value; }
@@ -22,7 +22,7 @@ class BomberExplosion : public engine::Behaviour {
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
-    engine::Ref<EnemyBase> _bomber;
+    Links _links;
     int _damage = 0;
 };
 

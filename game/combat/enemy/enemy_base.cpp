@@ -17,16 +17,6 @@ constexpr float kShrinkSeconds = 0.25f;
 
 }  // namespace
 
-void EnemyBase::Link(const Links& links) {
-    _moveTransform = links.moveTransform;
-    _enemyAnimator = links.enemyAnimator;
-    _modelTransform = links.modelTransform;
-    _poofParticle = links.poofParticle;
-    _enemyCollider = links.enemyCollider;
-    _enemyHealthText = links.enemyHealthText;
-    _enemyMeshRenderer = links.enemyMeshRenderer;
-}
-
 void EnemyBase::Awake() {
     _randomIdle = engine::Animator::StringToHash("RandomIdle");
     IsRun = engine::Animator::StringToHash("IsRun");
@@ -40,7 +30,7 @@ void EnemyBase::SetStartHealth(int currentHealth) {
     _tempHp = _maxHp = _currentHp = currentHealth;
     _isAlive = true;
     _isTakeDamage = false;
-    ShowNumber(*_enemyHealthText, currentHealth);
+    ShowNumber(*_links.enemyHealthText, currentHealth);
 }
 
 std::optional<int> EnemyBase::HealthStage(int currentHp, int maxHp) {
@@ -60,7 +50,7 @@ std::optional<int> EnemyBase::HealthStage(int currentHp, int maxHp) {
 void EnemyBase::TakeDamage(int, bool isTowerDamage) {
     if (!_isTakeDamage && !isTowerDamage) {
         _isTakeDamage = true;
-        _enemyAnimator->SetTrigger("Hit");
+        _links.enemyAnimator->SetTrigger("Hit");
     }
     MyVibration::Haptic(MyHapticTypes::LightImpact);
     std::optional<int> stage = HealthStage(_currentHp, _maxHp);
@@ -71,11 +61,11 @@ void EnemyBase::TakeDamage(int, bool isTowerDamage) {
 }
 
 void EnemyBase::ChangeStateEnemy(engine::Color healthColor, float scaleModel) {
-    engine::tween::KillTweensOf(*_enemyMeshRenderer);
-    engine::tween::MaterialColor(*_enemyMeshRenderer, engine::Material::kMainColor, healthColor,
-                                 kStateSeconds);
-    engine::tween::KillTweensOf(*_modelTransform);
-    engine::tween::Scale(*_modelTransform, scaleModel, kStateSeconds);
+    engine::tween::KillTweensOf(*_links.enemyMeshRenderer);
+    engine::tween::MaterialColor(*_links.enemyMeshRenderer, engine::Material::kMainColor,
+                                 healthColor, kStateSeconds);
+    engine::tween::KillTweensOf(*_links.modelTransform);
+    engine::tween::Scale(*_links.modelTransform, scaleModel, kStateSeconds);
 }
 
 bool EnemyBase::CheckingAlivedEnemy(int damage) {
@@ -89,9 +79,9 @@ void EnemyBase::Moving() {
         return;
     }
     _isTakeDamage = false;
-    _enemyAnimator->SetBool(IsRun, true);
-    engine::Ref<engine::Animator> animator = _enemyAnimator;
-    engine::tween::Move(transform(), _moveTransform->position(), kStepSeconds)
+    _links.enemyAnimator->SetBool(IsRun, true);
+    engine::Ref<engine::Animator> animator = _links.enemyAnimator;
+    engine::tween::Move(transform(), _links.moveTransform->position(), kStepSeconds)
         .OnComplete([animator] {
             if (engine::Animator* a = animator.Get())
                 a->SetBool("IsRun", false);
@@ -129,17 +119,17 @@ void EnemyBase::ResetValue() {
 
 void EnemyBase::LowerHealth(int damage) {
     _currentHp = game::SaturatingSub(_currentHp, damage);
-    ShowNumber(*_enemyHealthText, _currentHp);
+    ShowNumber(*_links.enemyHealthText, _currentHp);
 }
 
 void EnemyBase::HideLabelAndCollider() {
-    _enemyHealthText->gameObject().SetActive(false);
-    _enemyCollider->SetEnabled(false);
+    _links.enemyHealthText->gameObject().SetActive(false);
+    _links.enemyCollider->SetEnabled(false);
 }
 
 void EnemyBase::ShrinkModel() {
-    engine::Ref<engine::Transform> model = _modelTransform;
-    engine::tween::Scale(*_modelTransform, 0.0f, kShrinkSeconds).OnComplete([model] {
+    engine::Ref<engine::Transform> model = _links.modelTransform;
+    engine::tween::Scale(*_links.modelTransform, 0.0f, kShrinkSeconds).OnComplete([model] {
         if (engine::Transform* t = model.Get())
             t->gameObject().SetActive(false);
     });

@@ -34,13 +34,13 @@ class EnemyBase : public engine::Behaviour {
         engine::Ref<engine::Text> enemyHealthText;
         engine::Ref<engine::MeshRenderer> enemyMeshRenderer;
     };
-    void Link(const Links& links);
+    void Link(const Links& links) { _links = links; }
 
-    engine::Animator& EnemyAnimator() const { return *_enemyAnimator; }
-    engine::Collider& EnemyCollider() const { return *_enemyCollider; }
-    engine::Transform& ModelTransform() const { return *_modelTransform; }
-    engine::Text& EnemyHealthText() const { return *_enemyHealthText; }
-    engine::MeshRenderer& EnemyMeshRenderer() const { return *_enemyMeshRenderer; }
+    engine::Animator& EnemyAnimator() const { return *_links.enemyAnimator; }
+    engine::Collider& EnemyCollider() const { return *_links.enemyCollider; }
+    engine::Transform& ModelTransform() const { return *_links.modelTransform; }
+    engine::Text& EnemyHealthText() const { return *_links.enemyHealthText; }
+    engine::MeshRenderer& EnemyMeshRenderer() const { return *_links.enemyMeshRenderer; }
     int RandomIdle() const { return _randomIdle; }
 
     // The stage colours and scales, shared by every enemy (indices 1 to 5 are read here).
@@ -95,8 +95,7 @@ class EnemyBase : public engine::Behaviour {
     // The routine's last step.
     void FinishDeactivation();
 
-    engine::Ref<engine::Transform> _moveTransform;
-    engine::Ref<engine::ParticleEffect> _poofParticle;
+    Links _links;
     engine::RoutineHandle _routine;
     int _randomIdle = 0;
     int IsRun = 0;
@@ -104,11 +103,6 @@ class EnemyBase : public engine::Behaviour {
   private:
     void ChangeStateEnemy(engine::Color healthColor, float scaleModel);
 
-    engine::Ref<engine::Animator> _enemyAnimator;
-    engine::Ref<engine::Transform> _modelTransform;
-    engine::Ref<engine::Collider> _enemyCollider;
-    engine::Ref<engine::Text> _enemyHealthText;
-    engine::Ref<engine::MeshRenderer> _enemyMeshRenderer;
     const std::vector<engine::Color>* _healthColor = nullptr;
     const std::vector<float>* _scaleModel = nullptr;
     engine::Ref<TowerView> _towerView;

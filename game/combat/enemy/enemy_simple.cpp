@@ -22,9 +22,9 @@ void EnemySimple::Death() {
     HideLabelAndCollider();
     EnemyBase::Death();
     SetIsAlive(false);
-    _poofParticle->gameObject().SetActive(true);
-    if (!_poofParticle->isPlaying())
-        _poofParticle->Play();
+    _links.poofParticle->gameObject().SetActive(true);
+    if (!_links.poofParticle->isPlaying())
+        _links.poofParticle->Play();
     ShrinkModel();
     StartDeactivation(tempDeactiveEnemy());
 }

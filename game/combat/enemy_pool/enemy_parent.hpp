@@ -13,17 +13,13 @@ class EnemyParent : public engine::Behaviour {
         engine::Ref<engine::Transform> enemySimpleTransform;
         engine::Ref<engine::Transform> enemyBomberTrasform;
     };
-    void Link(const Links& links) {
-        _enemySimpleTransform = links.enemySimpleTransform;
-        _enemyBomberTrasform = links.enemyBomberTrasform;
-    }
+    void Link(const Links& links) { _links = links; }
 
-    engine::Transform& EnemySimpleTransform() const { return *_enemySimpleTransform; }
-    engine::Transform& EnemyBomberTrasform() const { return *_enemyBomberTrasform; }
+    engine::Transform& EnemySimpleTransform() const { return *_links.enemySimpleTransform; }
+    engine::Transform& EnemyBomberTrasform() const { return *_links.enemyBomberTrasform; }
 
   private:
-    engine::Ref<engine::Transform> _enemySimpleTransform;
-    engine::Ref<engine::Transform> _enemyBomberTrasform;
+    Links _links;
 };
 
 }  // namespace Game::Scripts::Gameplay

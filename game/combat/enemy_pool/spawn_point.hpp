@@ -18,13 +18,10 @@ class SpawnPoint : public engine::Behaviour {
         bool spawnSimpleEnemy = false;  // optional
         bool spawnBomberEnemy = false;  // optional
     };
-    void Link(const Links& links) {
-        _spawnSimpleEnemy = links.spawnSimpleEnemy;
-        _spawnBomberEnemy = links.spawnBomberEnemy;
-    }
+    void Link(const Links& links) { _links = links; }
 
-    bool SpawnSimpleEnemy() const { return _spawnSimpleEnemy; }
-    bool SpawnBomberEnemy() const { return _spawnBomberEnemy; }
+    bool SpawnSimpleEnemy() const { return _links.spawnSimpleEnemy; }
+    bool SpawnBomberEnemy() const { return _links.spawnBomberEnemy; }
     int CountSpawnTime() const { return _countSpawnTime; }
     void SetCountSpawnTime(int value) { _countSpawnTime = value; }
     bool IsBusy() const { return _isBusy; }
@@ -33,14 +30,13 @@ class SpawnPoint : public engine::Behaviour {
     // Red for a simple enemy's point (even when the bomber flag wins), yellow for a bomber's,
     // grey for an empty one.
     engine::Color EditorColor() const {
-        if (_spawnSimpleEnemy)
+        if (_links.spawnSimpleEnemy)
             return kSimpleColor;
-        return _spawnBomberEnemy ? kBomberColor : kEmptyColor;
+        return _links.spawnBomberEnemy ? kBomberColor : kEmptyColor;
     }
 
   private:
-    bool _spawnSimpleEnemy = false;
-    bool _spawnBomberEnemy = false;
+    Links _links;
     int _countSpawnTime = 0;
     bool _isBusy = false;
 };

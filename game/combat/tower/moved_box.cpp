@@ -8,7 +8,7 @@ namespace Game::Scripts::Gameplay {
 
 void MovedBox::OnTriggerEnter(engine::Collider& other) {
     if (other.GetComponent<TowerView>())
-        engine::tween::KillTweensOf(_enemy->transform());
+        engine::tween::KillTweensOf(_links.enemy->transform());
 }
 
 }  // namespace Game::Scripts::Gameplay

@@ -14,12 +14,12 @@ class MovedBox : public engine::Behaviour {
     struct Links {
         engine::Ref<EnemyBase> enemy;
     };
-    void Link(const Links& links) { _enemy = links.enemy; }
+    void Link(const Links& links) { _links = links; }
 
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
-    engine::Ref<EnemyBase> _enemy;
+    Links _links;
 };
 
 }  // namespace Game::Scripts::Gameplay

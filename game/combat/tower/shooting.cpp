@@ -21,18 +21,10 @@ constexpr int kArrowsAtFirstPause = 10;
 
 }  // namespace
 
-void Shooting::Link(const Links& links) {
-    _wallTransform = links.wallTransform;
-    layer = links.layer;
-    _towerTemp = links.towerTemp;
-    _startArrowTransform = links.startArrowTransform;
-    _laneDirection = links.laneDirection;
-}
-
 void Shooting::Start() {
     _wait = engine::WaitForSeconds(_waitingTime);
     engine::Vec3 p = transform().position();
-    _ray = {{p.x, kLaneHeight, p.z}, _laneDirection};
+    _ray = {{p.x, kLaneHeight, p.z}, _links.laneDirection};
 }
 
 int Shooting::CompareDistanceToMe(const EnemyBase& a, const EnemyBase& b) const {
@@ -48,7 +40,8 @@ void Shooting::TowerShooting() {
     _targets.clear();
     _countEnemyTarget = 0;
     _countArrow = 0;
-    int count = world().Use<engine::PhysicsSystem>().RaycastAll(_ray, kLaneLength, layer, _hits);
+    int count =
+        world().Use<engine::PhysicsSystem>().RaycastAll(_ray, kLaneLength, _links.layer, _hits);
     for (int i = 0; i < count; ++i)
         if (engine::Collider* hit = _hits[static_cast<std::size_t>(i)].collider.Get())
             if (auto* enemy = hit->GetComponent<EnemyBase>())
@@ -87,8 +80,8 @@ engine::Routine Shooting::ShootArrow() {
 void Shooting::Launch(Arrow& arrow) {
     engine::Transform& a = arrow.transform();
     a.SetLocalScale(engine::Vec3::One());
-    a.SetPosition(_startArrowTransform->position());
-    a.SetRotation(_startArrowTransform->rotation());
+    a.SetPosition(_links.startArrowTransform->position());
+    a.SetRotation(_links.startArrowTransform->rotation());
     arrow.gameObject().SetActive(true);
 
     const auto targets = static_cast<int>(_targets.size());
@@ -106,10 +99,10 @@ void Shooting::Launch(Arrow& arrow) {
         engine::Vec3 t = enemy.transform().position();
         _shootPosition = {t.x + _randomPositionX, t.y, t.z + _randomPositionZ};
     } else {
-        _target = _wallTransform;
+        _target = _links.wallTransform;
         _randomPositionX = random.Range(-2.0f, 2.0f);
         _randomPositionZ = random.Range(-2.0f, 2.0f);
-        engine::Vec3 wall = _wallTransform->position();
+        engine::Vec3 wall = _links.wallTransform->position();
         _shootPosition = {transform().position().x + _randomPositionX, wall.y,
                           wall.z + _randomPositionZ};
     }

@@ -35,7 +35,7 @@ class Shooting : public engine::Behaviour {
         // Along the road, away from the tower.
         engine::Vec3 laneDirection;
     };
-    void Link(const Links& links);
+    void Link(const Links& links) { _links = links; }
 
     // The tower's arrows in the order it made them; the tower appends to it.
     std::vector<engine::Ref<Arrow>>& Arrows() { return _arrows; }
@@ -58,15 +58,11 @@ class Shooting : public engine::Behaviour {
     void ReportVolleyEnd();
     void RotateArrow(Arrow& arrow);
     engine::Routine TempMethod(engine::Ref<Arrow> arrow);
-    TowerView& Tower() const { return *_towerTemp; }
+    TowerView& Tower() const { return *_links.towerTemp; }
 
+    Links _links;
     std::vector<engine::Ref<Arrow>> _arrows;
     std::vector<engine::Ref<EnemyBase>> _targets;
-    engine::Ref<engine::Transform> _wallTransform;
-    engine::LayerMask layer;
-    engine::Ref<TowerView> _towerTemp;
-    engine::Ref<engine::Transform> _startArrowTransform;
-    engine::Vec3 _laneDirection;
     engine::Ref<engine::Transform> _target;
     engine::Ref<EnemyBase> _currentTargetEnemy;
     engine::WaitForSeconds _wait{kFirstPause};

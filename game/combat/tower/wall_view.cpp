@@ -9,7 +9,7 @@ void WallView::OnTriggerEnter(engine::Collider& other) {
     auto* arrow = other.GetComponent<Arrow>();
     if (!arrow)
         return;
-    for (const engine::Ref<engine::ParticleEffect>& effect : _touchArrowParticles) {
+    for (const engine::Ref<engine::ParticleEffect>& effect : _links.touchArrowParticles) {
         if (effect->gameObject().activeSelf())
             continue;
         effect->transform().SetPosition(arrow->transform().position());

@@ -15,12 +15,12 @@ class WallView : public engine::Behaviour {
     struct Links {
         std::vector<engine::Ref<engine::ParticleEffect>> touchArrowParticles;
     };
-    void Link(const Links& links) { _touchArrowParticles = links.touchArrowParticles; }
+    void Link(const Links& links) { _links = links; }
 
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
-    std::vector<engine::Ref<engine::ParticleEffect>> _touchArrowParticles;
+    Links _links;
 };
 
 }  // namespace Game::Scripts::Gameplay
