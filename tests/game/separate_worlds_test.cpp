@@ -44,7 +44,7 @@ struct TwoWorlds : ::testing::Test {
 LevelManagerController& AddController(engine::World& w, LevelManagerBaseType kind) {
     w.BeginConstruction();
     auto& controller = w.CreateObject("managers").AddComponent<LevelManagerController>();
-    controller._baseType = kind;
+    controller.Link({.baseType = kind});
     w.EndConstruction();
     return controller;
 }
