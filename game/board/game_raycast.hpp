@@ -5,7 +5,7 @@
 // The level manager fills the links at each load and connects StartGame to the play button.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "engine/physics/layer_mask.hpp"
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/render/camera.hpp"
@@ -31,7 +31,7 @@ class GameRaycast : public engine::Behaviour {
     static constexpr float kRayLength = 100;
 
     // Raised after every successful drop with whether a row is being released.
-    engine::Event<bool> OnSetFigure;
+    engine::OwnedEvent<GameRaycast, bool> OnSetFigure;
 
     // Authored.
     engine::LayerMask _figureMask = engine::LayerMask::Layer(game::kFigureLayer);

@@ -12,7 +12,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/events/connection.hpp"
 #include "engine/events/connection_list.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "engine/routines/waits.hpp"
 #include "game/board/game_raycast.hpp"
 #include "game/ui/level_progress.hpp"
@@ -47,11 +47,11 @@ class Level : public engine::Behaviour {
     // Once this few enemies are left to come, waves use random slots.
     static constexpr int kRandomSpawnRemaining = 4;
 
-    engine::Event<> OnLevelLoaded;
-    engine::Event<> OnLevelCompleted;
-    engine::Event<> OnLevelLosing;
+    engine::OwnedEvent<Level> OnLevelLoaded;
+    engine::OwnedEvent<Level> OnLevelCompleted;
+    engine::OwnedEvent<Level> OnLevelLosing;
     // After each kill: (kills, 0, total), so the bar fills as the level is cleared.
-    engine::Event<LevelProgress> OnProgressUpdated;
+    engine::OwnedEvent<Level, LevelProgress> OnProgressUpdated;
 
     struct Links {
         // The level's own input handler, part of the level object.

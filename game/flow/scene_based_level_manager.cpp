@@ -6,7 +6,8 @@
 #include "game/config/statistics.hpp"
 #include "game/publishing/my_analytics_manager.hpp"
 
-engine::Event<float>& SceneBasedLevelManager::OnSceneChangeProgressChanged() {
+engine::OwnedEvent<SceneBasedLevelManager, float>&
+SceneBasedLevelManager::OnSceneChangeProgressChanged() {
     return engine::World::UseCurrent<LevelSceneLoading>().progressChanged;
 }
 const std::shared_ptr<engine::AsyncOperation>&

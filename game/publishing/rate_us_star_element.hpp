@@ -4,14 +4,14 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "engine/ui/pointer_handler.hpp"
 
 namespace Nimbrel::Scripts {
 
 class RateUsStarElement : public engine::Behaviour, public engine::PointerHandler {
   public:
-    engine::Event<RateUsStarElement&> OnSelected;
+    engine::OwnedEvent<RateUsStarElement, RateUsStarElement&> OnSelected;
 
     struct Links {
         engine::Ref<engine::GameObject> star;  // the lit star

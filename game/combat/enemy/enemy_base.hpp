@@ -8,7 +8,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "engine/fx/animator.hpp"
 #include "engine/fx/particle_effect.hpp"
 #include "engine/physics/collider.hpp"
@@ -23,7 +23,7 @@ class TowerView;
 class EnemyBase : public engine::Behaviour {
   public:
     // Raised once per life, with the enemy itself, when it dies.
-    engine::Event<EnemyBase&> OnDeath;
+    engine::OwnedEvent<EnemyBase, EnemyBase&> OnDeath;
 
     struct Links {
         engine::Ref<engine::Transform> moveTransform;

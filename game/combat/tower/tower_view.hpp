@@ -9,7 +9,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/template.hpp"
 #include "engine/events/connection_list.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "engine/fx/particle_effect.hpp"
 #include "engine/routines/waits.hpp"
 #include "engine/ui/text.hpp"
@@ -29,9 +29,9 @@ class TowerView : public engine::Behaviour {
     static constexpr float kFightSeconds = 2;
 
     // The tower's volley has landed completely.
-    engine::Event<> OnAllArrowsEndFlying;
+    engine::OwnedEvent<TowerView> OnAllArrowsEndFlying;
     // An enemy broke the tower.
-    engine::Event<> OnLoseLevel;
+    engine::OwnedEvent<TowerView> OnLoseLevel;
 
     struct Links {
         engine::Ref<Gameplay::Shooting> shooting;

@@ -5,7 +5,7 @@
 // and amounts live in the store behind the configuration, the money in the balance.
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "engine/routines/routine.hpp"
 
 class SceneData;
@@ -29,7 +29,7 @@ class UpgradeTowers : public engine::Object {
     static constexpr float kDelayLevelingSeconds = 0.5f;
 
     // Raised after each tower-power purchase with the power it adds.
-    engine::Event<int> OnUpgradeTower;
+    engine::OwnedEvent<UpgradeTowers, int> OnUpgradeTower;
 
     UpgradeTowers(SceneData& sceneData, SceneUI& sceneUI);
 
