@@ -1,7 +1,7 @@
 #pragma once
 // The game as a player sees it at one moment, as one JSON object: the frame, then one section
-// per part of the game. Each part adds the writer of its own section, so the snapshot knows none
-// of them. A writer reads the game through the world and public accessors only, and writes null
+// per part of the game. Writers are added by name (the game's own by AddGameSections), so the
+// snapshot knows none of them. A writer reads the game through the world and public accessors only, and writes null
 // when its part is not there (yet). Writers must not keep pointers to objects that can go:
 // they find what they describe through the world each time.
 #include <functional>
