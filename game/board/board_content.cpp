@@ -41,6 +41,7 @@ FieldDefinition FieldDefinition::Load(const ContentNode& f) {
     d.freeColor = colours["free"].Color();
     d.busyColor = colours["busy"].Color();
     d.pieceColor = colours["piece"].Color();
+    d.blockedColor = colours["blocked"].Color();
     return d;
 }
 

@@ -16,7 +16,7 @@ struct FieldDefinition {
     engine::Vec3 position;  // the world position of cell (0, 0)
     float towersZ = 0;      // the towers stand at the end of the columns, at this depth
     engine::Vec3 supplyPosition;
-    engine::Color cellColor, freeColor, busyColor, pieceColor;
+    engine::Color cellColor, freeColor, busyColor, pieceColor, blockedColor;
 
     // The towers at the ends of the columns, for the combat builder.
     TowerRow Towers() const {

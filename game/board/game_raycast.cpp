@@ -149,10 +149,13 @@ void GameRaycast::Hover(const engine::RaycastHit& hit) {
     CellView* cell = hit.collider->gameObject().GetComponent<CellView>();
     if (!cell)
         return;
+    // The highlight is redrawn whenever the finger reaches another cell, so it always shows
+    // the cells the figure would cover there and whether the drop would be taken.
+    const bool sameCell = _isActivateZoneParticle && _currentCell.Get() == cell;
     _currentCell = cell;
     if (!cell->IsChecked() && !LessonRuns())
         Field->Check(*cell, *_currentFigure);
-    if (_isActivateZoneParticle)
+    if (sameCell)
         return;
     Field->DeactivateAllZone();
     Field->ActivateZone(*cell, *_currentFigure, !cell->IsAllowed());

@@ -20,7 +20,26 @@ const PrefabBasedLevelManager* BoardManager(ViewSources& game) {
     return manager && manager->HasBoard() ? manager : nullptr;
 }
 
+Highlight HighlightOf(const Game::Scripts::Gameplay::Cells::CellView& cell) {
+    const auto& zone = cell.Zone();
+    if (!zone.gameObject().activeSelf())
+        return Highlight::None;
+    return zone.ShowsBusy() ? Highlight::Busy : Highlight::Free;
+}
+
 }  // namespace
+
+const char* HighlightName(Highlight highlight) {
+    switch (highlight) {
+        case Highlight::Free:
+            return "free";
+        case Highlight::Busy:
+            return "busy";
+        case Highlight::None:
+            break;
+    }
+    return "none";
+}
 
 ScreenSpot ScreenSpotOf(engine::World& world, engine::Vec3 point) {
     const engine::Camera* camera = engine::Camera::main(world);
@@ -66,7 +85,8 @@ void ReadField(ViewSources& game, FieldSeen& out) {
             if (const auto* c = cell.Get())
                 out.cells.push_back({c->Coordinate().x, c->Coordinate().y, c->IsBusy(),
                                      c->IsBusy() ? c->CellPower() : 0,
-                                     ScreenSpotOf(game.world(), c->transform().position())});
+                                     ScreenSpotOf(game.world(), c->transform().position()),
+                                     HighlightOf(*c)});
 }
 
 nlohmann::json FieldState(engine::World& world) {
@@ -78,6 +98,7 @@ nlohmann::json FieldState(engine::World& world) {
         cells.push_back({{"x", c.x},
                          {"y", c.y},
                          {"busy", c.busy},
+                         {"highlight", HighlightName(c.highlight)},
                          {"power", c.busy ? nlohmann::json(c.power) : nlohmann::json()},
                          {"screen", SpotJson(c.screen)}});
     return {{"columns", field.columns}, {"rows", field.rows}, {"cells", cells}};

@@ -68,12 +68,18 @@ struct UpgradesSeen {
     int Price(Upgrade u) const { return price[static_cast<std::size_t>(u)]; }
 };
 
+// A cell's highlight under a dragged figure: none, or the colour of an allowed or refused drop.
+enum class Highlight { None, Free, Busy };
+// "none", "free" or "busy", as the snapshot writes it.
+const char* HighlightName(Highlight highlight);
+
 struct CellSeen {
     int x = 0;
     int y = 0;
     bool busy = false;
     int power = 0;  // while busy
     ScreenSpot screen;
+    Highlight highlight = Highlight::None;
 };
 
 struct FieldSeen {

@@ -19,6 +19,8 @@ constexpr float kTileHeight = 0.24f;
 constexpr float kTileFill = 0.94f;
 constexpr float kHighlightFill = 0.9f;
 constexpr float kPieceRestScale = 0.75f;
+constexpr float kMarkHeight = 0.12f;
+constexpr float kMarkFill = 0.8f;
 
 engine::Ref<FieldBacklight> AddHighlight(engine::GameObject& cell, float size,
                                          engine::Color colour) {
@@ -32,6 +34,24 @@ engine::Ref<FieldBacklight> AddHighlight(engine::GameObject& cell, float size,
     zone.Link({.backlightMeshRenderer = quad});
     go.SetActive(false);
     return zone;
+}
+
+// A low dark slab with a bar across: the cell is taken though no piece stands on it.
+engine::Ref<engine::MeshRenderer> AddBlockedMark(engine::GameObject& cell, float size,
+                                                 engine::Color colour) {
+    engine::GameObject& go = cell.world().CreateObject("Blocked", &cell.transform());
+    go.transform().SetLocalPosition({0, kTileHeight / 2 + kMarkHeight / 2, 0});
+    auto& slab = go.AddComponent<engine::MeshRenderer>(
+        engine::WorldShape::Box, engine::Vec3{size * kMarkFill, kMarkHeight, size * kMarkFill},
+        colour);
+    engine::GameObject& bar = cell.world().CreateObject("Bar", &go.transform());
+    bar.transform().SetLocalPosition({0, kMarkHeight / 2 + 0.01f, 0});
+    bar.transform().SetLocalRotation(engine::Quat::Euler(0, 45, 0));
+    bar.AddComponent<engine::MeshRenderer>(
+        engine::WorldShape::Box, engine::Vec3{size * kMarkFill * 1.1f, 0.04f, size * 0.16f},
+        engine::Color{colour.r * 0.55f, colour.g * 0.55f, colour.b * 0.55f, colour.a});
+    go.SetActive(false);
+    return slab;
 }
 
 engine::Ref<engine::ParticleEffect> AddPuff(engine::GameObject& cell, engine::Color colour) {
@@ -51,28 +71,29 @@ engine::Ref<engine::ParticleEffect> AddPuff(engine::GameObject& cell, engine::Co
 
 engine::Template MakeCellTemplate(const FieldDefinition& field,
                                   engine::Ref<engine::Transform> labels) {
-    return {
-        "Cell", [field, labels](engine::GameObject& root) {
-            const float size = field.cellSize;
-            root.SetLayer(game::kCellsLayer);
-            root.AddComponent<engine::BoxCollider>(engine::Vec3{},
-                                                   engine::Vec3{size, kTileHeight, size});
-            root.AddComponent<engine::MeshRenderer>(
-                engine::WorldShape::Box,
-                engine::Vec3{size * kTileFill, kTileHeight, size * kTileFill}, field.cellColor);
+    return {"Cell", [field, labels](engine::GameObject& root) {
+                const float size = field.cellSize;
+                root.SetLayer(game::kCellsLayer);
+                root.AddComponent<engine::BoxCollider>(engine::Vec3{},
+                                                       engine::Vec3{size, kTileHeight, size});
+                root.AddComponent<engine::MeshRenderer>(
+                    engine::WorldShape::Box,
+                    engine::Vec3{size * kTileFill, kTileHeight, size * kTileFill}, field.cellColor);
 
-            engine::Ref<FieldBacklight> zone = AddHighlight(root, size, field.freeColor);
-            engine::Ref<engine::ParticleEffect> puff = AddPuff(root, field.pieceColor);
-            engine::GameObject& piece = root.world().CreateObject("Figure", &root.transform());
-            piece.transform().SetLocalPosition({0, kTileHeight, 0});
-            piece.transform().SetLocalScale(kPieceRestScale);
-            BuildCellPiece(piece, size, field.pieceColor, *labels);
-            piece.SetActive(false);
-            root.AddComponent<CellView>().Link({.poofParticles = {puff},
-                                                .figureInCell = piece.GetComponent<FigureView>(),
-                                                .zone = zone,
-                                                .freeCellsColor = field.freeColor});
-        }};
+                engine::Ref<FieldBacklight> zone = AddHighlight(root, size, field.freeColor);
+                engine::Ref<engine::ParticleEffect> puff = AddPuff(root, field.pieceColor);
+                engine::GameObject& piece = root.world().CreateObject("Figure", &root.transform());
+                piece.transform().SetLocalPosition({0, kTileHeight, 0});
+                piece.transform().SetLocalScale(kPieceRestScale);
+                BuildCellPiece(piece, size, field.pieceColor, *labels);
+                piece.SetActive(false);
+                root.AddComponent<CellView>().Link(
+                    {.poofParticles = {puff},
+                     .figureInCell = piece.GetComponent<FigureView>(),
+                     .zone = zone,
+                     .freeCellsColor = field.freeColor,
+                     .blockedMark = AddBlockedMark(root, size, field.blockedColor)});
+            }};
 }
 
 }  // namespace game

@@ -21,7 +21,20 @@ void CellView::Init(Vector2Int coordinate, engine::Vec3 position) {
                                                              _links.freeCellsColor);
 }
 
+bool CellView::IsBlocked() const {
+    return _links.blockedMark && _links.blockedMark->gameObject().activeSelf();
+}
+
+void CellView::Block() {
+    _isBusy = true;
+    _isAllowed = false;
+    if (_links.blockedMark)
+        _links.blockedMark->gameObject().SetActive(true);
+}
+
 void CellView::ActiveFigureInCell(int powerFigure) {
+    if (_links.blockedMark)
+        _links.blockedMark->gameObject().SetActive(false);
     _cellPower = powerFigure;
     _isBusy = true;
     engine::Transform& piece = _links.figureInCell->transform();
@@ -34,6 +47,13 @@ void CellView::ActiveFigureInCell(int powerFigure) {
         if (CellView* cell = self.Get())
             cell->FigureInPosition();
     });
+}
+
+void CellView::ActiveFigureInCell(const Figures::FigureView& figure) {
+    _links.figureInCell->SetColor(figure.Color());
+    for (const auto& effect : _links.poofParticles)
+        effect->color = figure.Color();
+    ActiveFigureInCell(figure.PowerFigure());
 }
 
 void CellView::FigureInPosition() {
@@ -55,6 +75,8 @@ void CellView::StopParticles() {
 
 void CellView::DeactivateFigureInCell() {
     _isBusy = false;
+    if (_links.blockedMark)
+        _links.blockedMark->gameObject().SetActive(false);
     engine::GameObject& piece = _links.figureInCell->gameObject();
     engine::tween::KillTweensOf(piece);
     piece.SetActive(false);

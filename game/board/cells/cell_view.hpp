@@ -7,6 +7,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/fx/particle_effect.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/board/cells/field_backlight.hpp"
 #include "game/board/figures/figure_view.hpp"
 #include "game/common/vector2_int.hpp"
@@ -20,6 +21,8 @@ class CellView : public engine::Behaviour {
         engine::Ref<Figures::FigureView> figureInCell;
         engine::Ref<VIew::FieldBacklight> zone;
         engine::Color freeCellsColor;
+        // Shown while the cell counts as occupied without a piece on it.
+        engine::Ref<engine::MeshRenderer> blockedMark;
     };
     void Link(const Links& links) { _links = links; }
 
@@ -37,9 +40,16 @@ class CellView : public engine::Behaviour {
     bool IsAllowed() const { return _isAllowed; }
     void SetIsAllowed(bool value) { _isAllowed = value; }
 
+    bool IsBlocked() const;
+    // Occupied with nothing on it (the first-play lesson's kept cells): nothing lands here, and
+    // the cell shows a mark so it does not pass for a free one. A piece leaving clears it.
+    void Block();
+
     void Init(Vector2Int coordinate, engine::Vec3 position);
     // Lands the piece from above with the figure's power on its label.
     void ActiveFigureInCell(int powerFigure);
+    // The same, in the colour of the figure that covers the cell.
+    void ActiveFigureInCell(const Figures::FigureView& figure);
     void FigureInPosition();
     void DeactivateFigureInCell();
     void StopParticles();

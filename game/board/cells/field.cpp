@@ -80,7 +80,7 @@ void Field::SetFigureOnField(const CellView& anchor, Figures::FigureView& figure
     figure.gameObject().SetActive(false);
     for (Vector2Int offset : figure.FigurePositions())
         if (CellView* target = CellAt(anchor.Coordinate() + offset))
-            target->ActiveFigureInCell(figure.PowerFigure());
+            target->ActiveFigureInCell(figure);
 }
 
 void Field::CheckingRowIsFull() {
@@ -142,6 +142,7 @@ void Field::ActivateZone(const CellView& anchor, const Figures::FigureView& figu
             continue;
         VIew::FieldBacklight& zone = target->Zone();
         zone.BacklightMeshRenderer().material().SetColor(engine::Material::kMainColor, colour);
+        zone.SetShowsBusy(isOutZone);
         zone.gameObject().SetActive(true);
     }
 }

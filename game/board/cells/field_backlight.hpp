@@ -15,9 +15,13 @@ class FieldBacklight : public engine::Behaviour {
     void Link(const Links& links) { _links = links; }
 
     engine::MeshRenderer& BacklightMeshRenderer() const { return *_links.backlightMeshRenderer; }
+    // Whether it was last shown in the busy colour (the drop would be refused).
+    bool ShowsBusy() const { return _showsBusy; }
+    void SetShowsBusy(bool value) { _showsBusy = value; }
 
   private:
     Links _links;
+    bool _showsBusy = false;
 };
 
 }  // namespace Game::Scripts::Gameplay::VIew

@@ -1,6 +1,7 @@
 #include "game/board/figures/figure_template.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/world.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -27,20 +28,23 @@ engine::Vec3 BlockPosition(Vector2Int offset, float cellSize) {
 void AddFigure(engine::GameObject& root, const std::vector<Vector2Int>& blocks, int power,
                engine::Vec3 spawnPosition, float cellSize, engine::Color colour,
                engine::Transform& labels) {
+    std::vector<engine::Ref<engine::MeshRenderer>> renderers;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         engine::GameObject& block =
             root.world().CreateObject("Block (" + std::to_string(i) + ")", &root.transform());
         block.transform().SetLocalPosition(BlockPosition(blocks[i], cellSize));
         const float side = cellSize * kBlockFill;
-        block.AddComponent<engine::MeshRenderer>(engine::WorldShape::Box,
-                                                 engine::Vec3{side, kBlockHeight, side}, colour);
+        renderers.push_back(block.AddComponent<engine::MeshRenderer>(
+            engine::WorldShape::Box, engine::Vec3{side, kBlockHeight, side}, colour));
     }
     engine::Text& label = UI::AttachWorldLabel(root, labels, {0, kBlockHeight / 2, 0}, kLabelSize,
                                                std::to_string(power));
     root.AddComponent<FigureView>().Link({.figurePositions = blocks,
                                           .powerFigureText = label,
                                           .spawnPosition = spawnPosition,
-                                          .powerFigure = power});
+                                          .powerFigure = power,
+                                          .color = colour,
+                                          .blocks = std::move(renderers)});
 }
 
 }  // namespace

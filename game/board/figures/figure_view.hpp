@@ -1,11 +1,13 @@
 #pragma once
 // A block figure: the offered figures of the supply and the one-block piece inside every cell.
-// Everything here is authored on the template; the power never changes at run time.
+// Everything here is authored on the template; the power never changes at run time, and only a
+// cell's piece is repainted, in the colour of the figure that covered it.
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/vector2_int.hpp"
 
@@ -20,6 +22,8 @@ class FigureView : public engine::Behaviour {
         // Where the figure rests in the supply area, local to the supply's parent.
         engine::Vec3 spawnPosition;
         int powerFigure;
+        engine::Color color;
+        std::vector<engine::Ref<engine::MeshRenderer>> blocks;
     };
     void Link(const Links& links) { _links = links; }
 
@@ -27,6 +31,14 @@ class FigureView : public engine::Behaviour {
     engine::Text& PowerFigureText() const { return *_links.powerFigureText; }
     engine::Vec3 SpawnPosition() const { return _links.spawnPosition; }
     int PowerFigure() const { return _links.powerFigure; }
+    engine::Color Color() const { return _links.color; }
+    // Paints every block; a cell's piece takes the colour of the figure that covered it.
+    void SetColor(engine::Color colour) {
+        _links.color = colour;
+        for (const auto& block : _links.blocks)
+            if (block)
+                block->material().SetColor(engine::Material::kMainColor, colour);
+    }
 
   private:
     Links _links;

@@ -114,10 +114,8 @@ void TutorialController::TutorialCompleted() {
         for (const auto& cell : column)
             cell->SetIsAllowed(true);
     for (Vector2Int blocked : kBlockedCells) {
-        if (Cells::CellView* cell = field.CellAt(blocked)) {
-            cell->SetIsAllowed(false);
-            cell->SetIsBusy(true);
-        }
+        if (Cells::CellView* cell = field.CellAt(blocked))
+            cell->Block();
     }
 }
 

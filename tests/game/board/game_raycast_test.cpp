@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "game/observation/game_sections.hpp"
 #include "support/board_fixture.hpp"
 #include "support/run_seconds.hpp"
 
@@ -62,6 +68,11 @@ TEST_F(DragAndDrop, ADropOnAnAllowedCellLandsPiecesAndClosesInputUntilTheNextFig
         EXPECT_TRUE(c.IsBusy());
         EXPECT_EQ(c.CellPower(), 2);
         EXPECT_TRUE(c.FigureInCell().gameObject().activeSelf());
+        const auto* block =
+            c.FigureInCell().gameObject().GetComponentInChildren<engine::MeshRenderer>();
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->material().color(), figure.Color()) << "the piece keeps its colour";
+        EXPECT_NE(figure.Color(), content.board.field.pieceColor);
         EXPECT_FALSE(Shown(c)) << "the highlight goes with the drop";
     }
     EXPECT_EQ(BusyCells(), 3);
@@ -113,24 +124,44 @@ TEST_F(DragAndDrop, BusyCellsAreNeverHighlighted) {
     EXPECT_EQ(ZoneColour(cell(0, 0)), content.board.field.busyColor);
 }
 
-TEST_F(DragAndDrop, SlidingFromAnAllowedToARefusedAnchorKeepsTheFirstHighlight) {
+// The snapshot's highlights are what the player sees: at every cell the finger reaches, the
+// cells the figure would cover there, green where the drop would be taken, red where not.
+TEST_F(DragAndDrop, TheHighlightFollowsTheFingerFromAnAllowedToARefusedAnchor) {
+    struct Step {
+        Vector2Int finger;
+        std::set<std::pair<int, int>> free, busy;
+    };
+    const std::vector<Step> steps = {
+        {{0, 3}, {{0, 3}, {1, 3}, {2, 3}}, {}},
+        {{2, 3}, {{2, 3}, {3, 3}, {4, 3}}, {}},
+        {{3, 3}, {}, {{3, 3}, {4, 3}}},  // the third block would be off the grid
+        {{4, 3}, {}, {{4, 3}}},
+        {{0, 1}, {}, {{0, 1}, {1, 1}}},  // (2, 1) is taken: no highlight on a piece
+    };
     Play();
     Listen();
+    Occupy({{2, 1}}, 1);
     FigureView& figure = Offer(kRowOfThree);
     Down(OnFigure(figure));
-    MoveTo(OverCell(0, 3));
-    MoveTo(OverCell(2, 3));
-    MoveTo(OverCell(4, 3));
-    for (int x = 0; x < 3; ++x) {
-        EXPECT_TRUE(Shown(cell(x, 3)));
-        EXPECT_EQ(ZoneColour(cell(x, 3)), content.board.field.freeColor);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message()
+                     << "finger on (" << step.finger.x << ", " << step.finger.y << ")");
+        MoveTo(OverCell(step.finger.x, step.finger.y));
+        Tick(1);
+        const nlohmann::json state = game::dev::FieldState(world);
+        for (const nlohmann::json& c : state["cells"]) {
+            const std::pair<int, int> at{c["x"].get<int>(), c["y"].get<int>()};
+            const char* expected = step.free.contains(at)   ? "free"
+                                   : step.busy.contains(at) ? "busy"
+                                                            : "none";
+            EXPECT_EQ(c["highlight"], expected) << "cell (" << at.first << ", " << at.second << ")";
+        }
     }
-    EXPECT_FALSE(Shown(cell(3, 3)));
-    EXPECT_FALSE(cell(4, 3).IsAllowed());
-    Up(OverCell(4, 3));
-    // A refused drop snaps back in the frame of the release and pops to the resting scale.
+    Up(OverCell(0, 1));
     ExpectBackAtSpawn(figure);
-    EXPECT_EQ(BusyCells(), 0);
+    EXPECT_EQ(BusyCells(), 1) << "the refused drop placed nothing";
+    for (const nlohmann::json& c : game::dev::FieldState(world)["cells"])
+        EXPECT_EQ(c["highlight"], "none") << "the highlight goes with the release";
     RunSeconds(world, 0.3);
     EXPECT_FLOAT_EQ(figure.transform().localScale().x, 0.75f);
 }

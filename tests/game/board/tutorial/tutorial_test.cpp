@@ -197,7 +197,9 @@ TEST_F(Lesson, TheSecondStepBeginsFiveRealSecondsAfterTheFirstDrop) {
         EXPECT_TRUE(c.IsBusy());
         EXPECT_FALSE(c.IsAllowed());
         EXPECT_FALSE(c.FigureInCell().gameObject().activeSelf()) << "occupied, with no piece";
+        EXPECT_TRUE(c.IsBlocked()) << "and it looks taken";
     }
+    EXPECT_FALSE(cell(0, 4).IsBlocked());
     EXPECT_TRUE(cell(0, 4).IsAllowed());
 }
 
@@ -277,5 +279,6 @@ TEST_F(Lesson, OnlyWinningThePlayersFirstLevelStoresTheKeyAndRenewsTheField) {
             << c.name;
         EXPECT_EQ(t.CurrentStep() == Step::Done, c.stored) << c.name;
         EXPECT_EQ(f.CellAt({1, 0})->IsBusy(), !c.stored) << c.name << ": a fresh field";
+        EXPECT_EQ(f.CellAt({1, 0})->IsBlocked(), !c.stored) << c.name << ": its mark with it";
     }
 }
