@@ -12,14 +12,28 @@
 #include "game/ui/my_vibration.hpp"
 
 namespace Game::Scripts::GameControllers {
+
+using Gameplay::Cells::CellView;
+using Gameplay::Figures::FigureView;
+
 namespace {
 constexpr float kPressScale = 0.9f;
 constexpr float kOfferedScale = 0.75f;
 constexpr float kScaleSeconds = 0.25f;
+// A refused figure wags side to side at its resting spot, each swing smaller, ending level.
+constexpr float kShakeDegrees[] = {14, -11, 7, -3, 0};
+constexpr float kShakeSwingSeconds = 0.06f;
+
+void Shake(engine::Ref<FigureView> figure, std::size_t swing) {
+    FigureView* f = figure.Get();
+    if (!f || swing >= std::size(kShakeDegrees))
+        return;
+    engine::tween::LocalRotateZ(f->transform(), kShakeDegrees[swing], kShakeSwingSeconds)
+        .SetEase(engine::Ease::InOutSine)
+        .OnComplete([figure, swing] { Shake(figure, swing + 1); });
+}
 }  // namespace
 
-using Gameplay::Cells::CellView;
-using Gameplay::Figures::FigureView;
 
 void GameRaycast::Start() {
     _camera = engine::Camera::main(world());
@@ -86,6 +100,9 @@ void GameRaycast::Press(const engine::RaycastHit& hit) {
     _currentFigure = hit.collider->gameObject().GetComponent<FigureView>();
     if (!_currentFigure)
         return;
+    // A figure picked up while it still shakes from a refusal lies level again.
+    engine::tween::KillTweensOf(_currentFigure->gameObject());
+    _currentFigure->transform().SetLocalRotation(engine::Quat::Identity());
     MyVibration::Haptic(MyHapticTypes::LightImpact);
     engine::Ref<GameRaycast> self = *this;
     engine::tween::Scale(_currentFigure->transform(), kPressScale, kScaleSeconds)
@@ -118,6 +135,7 @@ void GameRaycast::Drop(const engine::RaycastHit& hit) {
         Field->Check(*cell, *figure);
     if (!cell->IsAllowed() || !Field->Fits(*cell, *figure)) {
         ReturnFigure();
+        Shake(*figure, 0);
         return;
     }
     Field->SetFigureOnField(*cell, *figure);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -22,6 +23,11 @@ class DragAndDrop : public BoardFixture {
         EXPECT_TRUE(figure.gameObject().activeSelf());
         EXPECT_TRUE(raycast().IsCanTakeFigure()) << "input stays open";
         EXPECT_TRUE(raised.empty());
+    }
+    // The figure's sideways tilt in degrees, in (-180, 180].
+    static float Tilt(const FigureView& figure) {
+        float z = figure.transform().localEulerAngles().z;
+        return z > 180 ? z - 360 : z;
     }
     int BusyCells() {
         int n = 0;
@@ -162,7 +168,10 @@ TEST_F(DragAndDrop, TheHighlightFollowsTheFingerFromAnAllowedToARefusedAnchor) {
     EXPECT_EQ(BusyCells(), 1) << "the refused drop placed nothing";
     for (const nlohmann::json& c : game::dev::FieldState(world)["cells"])
         EXPECT_EQ(c["highlight"], "none") << "the highlight goes with the release";
-    RunSeconds(world, 0.3);
+    Tick(4);
+    EXPECT_GT(std::abs(Tilt(figure)), 5.0f) << "a refused drop shakes the figure";
+    RunSeconds(world, 0.5);
+    EXPECT_NEAR(Tilt(figure), 0.0f, 0.01f) << "and it comes to rest level";
     EXPECT_FLOAT_EQ(figure.transform().localScale().x, 0.75f);
 }
 
@@ -179,6 +188,8 @@ TEST_F(DragAndDrop, LeavingTheCellsHidesTheHighlightAndLiftingThereReturnsTheFig
     EXPECT_TRUE(Shown(cell(2, 2))) << "drawn again on coming back";
     Up(OffTheField());
     ExpectBackAtSpawn(figure);
+    Tick(4);
+    EXPECT_FLOAT_EQ(Tilt(figure), 0.0f) << "a release off the field is no refusal: no shake";
 }
 
 TEST_F(DragAndDrop, AQuickTapLeavesTheFigureAtItsRestingScale) {
