@@ -62,6 +62,26 @@ var bbPhone = (function() {
   }
   window.addEventListener('pointerup', fullscreenOnFirstTouch, true);
 
+  // A phone's back gesture pauses the game (the settings panel, as Escape does) instead of
+  // leaving the page: one extra history entry is kept in front, and going back from it is taken
+  // as an Escape press, then the entry is put back. Browsers count the entry only once the
+  // player has touched the page, so it is added on the first touch.
+  function escape() {
+    ['keydown', 'keyup'].forEach(function(type) {
+      window.dispatchEvent(new KeyboardEvent(type, {key: 'Escape', code: 'Escape'}));
+    });
+  }
+  function guardBackOnFirstTouch(event) {
+    if (event.pointerType === 'mouse') return;
+    window.removeEventListener('pointerup', guardBackOnFirstTouch, true);
+    history.pushState({bbPause: true}, '');
+    window.addEventListener('popstate', function() {
+      escape();
+      history.pushState({bbPause: true}, '');
+    });
+  }
+  window.addEventListener('pointerup', guardBackOnFirstTouch, true);
+
   // Registered once the game runs, so the worker's first copies come from the downloads the page
   // has just made instead of fetching everything a second time. Browsers offer workers only on
   // https and on this machine's own address.

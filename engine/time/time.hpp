@@ -17,6 +17,11 @@ class Time {
     float realtimeSinceStartup() const { return static_cast<float>(realtime_); }
     std::int64_t frameCount() const { return frameCount_; }
 
+    // Held: game time and real time stand still, as they do while the window is paused, so
+    // every wait waits; only the unscaled clock runs on (what the pause screen's own fades use).
+    bool held() const { return held_; }
+    void SetHeld(bool held) { held_ = held; }
+
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
@@ -28,9 +33,10 @@ class Time {
         if (frameSeconds < 0)
             frameSeconds = 0;
         unscaledDeltaTime_ = frameSeconds;
-        deltaTime_ = frameSeconds * timeScale_;
+        deltaTime_ = held_ ? 0 : frameSeconds * timeScale_;
         unscaledTime_ += frameSeconds;
-        realtime_ += frameSeconds;
+        if (!held_)
+            realtime_ += frameSeconds;
         time_ += deltaTime_;
         ++frameCount_;
     }
@@ -38,6 +44,7 @@ class Time {
   private:
     double time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0, realtime_ = 0;
     float timeScale_ = 1;
+    bool held_ = false;
     std::int64_t frameCount_ = 0;
 };
 

@@ -34,7 +34,6 @@ void Shake(engine::Ref<FigureView> figure, std::size_t swing) {
 }
 }  // namespace
 
-
 void GameRaycast::Start() {
     _camera = engine::Camera::main(world());
 }
@@ -103,6 +102,7 @@ void GameRaycast::Press(const engine::RaycastHit& hit) {
     // A figure picked up while it still shakes from a refusal lies level again.
     engine::tween::KillTweensOf(_currentFigure->gameObject());
     _currentFigure->transform().SetLocalRotation(engine::Quat::Identity());
+    _currentFigure->SetOpacity(kHeldOpacity);
     MyVibration::Haptic(MyHapticTypes::LightImpact);
     engine::Ref<GameRaycast> self = *this;
     engine::tween::Scale(_currentFigure->transform(), kPressScale, kScaleSeconds)
@@ -123,6 +123,7 @@ void GameRaycast::Drop(const engine::RaycastHit& hit) {
     if (!figure || !cell)
         return;
     engine::tween::KillTweensOf(figure->gameObject());
+    figure->SetOpacity(1);
     MyVibration::Haptic(MyHapticTypes::LightImpact);
     Field->DeactivateAllZone();
     _isActivateZoneParticle = false;
@@ -155,6 +156,7 @@ void GameRaycast::ReturnFigure() {
     if (!figure)
         return;
     figure->transform().SetLocalPosition(figure->SpawnPosition());
+    figure->SetOpacity(1);
     engine::tween::Scale(figure->transform(), kOfferedScale, kScaleSeconds);
     _currentFigure.Reset();
     TakeFigures->DropFigure();

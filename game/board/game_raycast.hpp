@@ -29,6 +29,8 @@ namespace Game::Scripts::GameControllers {
 class GameRaycast : public engine::Behaviour {
   public:
     static constexpr float kRayLength = 100;
+    // How opaque a held figure is drawn, so the highlight under it shows through.
+    static constexpr float kHeldOpacity = 0.55f;
 
     // Raised after every successful drop with whether a row is being released.
     engine::OwnedEvent<GameRaycast, bool> OnSetFigure;

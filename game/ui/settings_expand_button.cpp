@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace UI {
@@ -13,20 +14,33 @@ void SettingsExpandButton::Awake() {
 
 void SettingsExpandButton::ClickButton() {
     MyButton::ClickButton();
-    _isActivated = !_isActivated;
+    SetActivated(!_isActivated);
     FadeTo(_isActivated ? 1.0f : 0.0f, _isActivated);
 }
 
 void SettingsExpandButton::CloseSettings() {
-    _isActivated = false;
+    SetActivated(false);
     FadeTo(0, false);
+}
+
+void SettingsExpandButton::SetActivated(bool value) {
+    _isActivated = value;
+    world().time().SetHeld(value);
+}
+
+void SettingsExpandButton::OnDisable() {
+    // A panel that goes away with its scene does not leave the game standing still.
+    if (_isActivated)
+        world().time().SetHeld(false);
 }
 
 // A newer fade runs alongside one still going; each sets the flags as it ends.
 void SettingsExpandButton::FadeTo(float alpha, bool enableClick) {
     engine::Ref<SettingsExpandButton> self = *this;
+    // On the unscaled clock: the game stands still while the panel is open.
     engine::tween::Fade(*_links.childCanvas, alpha, kFadeSeconds)
         .SetEase(engine::Ease::OutExpo)
+        .SetUnscaled()
         .OnComplete([self, enableClick] {
             if (SettingsExpandButton* b = self.Get())
                 b->SetEnableClick(enableClick);
@@ -39,9 +53,13 @@ void SettingsExpandButton::SetEnableClick(bool value) {
 }
 
 void SettingsExpandButton::Update() {
+    // Escape (the browser's back gesture arrives as Escape too) opens and closes the panel like
+    // a click, but only where the button itself could be clicked.
+    if (world().Use<engine::InputSystem>().GetKeyDown(engine::Key::Escape) && Interactable())
+        ClickButton();
     if (!_isPressed)
         return;
-    _holdTime += world().time().deltaTime();
+    _holdTime += world().time().unscaledDeltaTime();
     if (_holdTime >= kHoldSeconds) {
         engine::Log::Info(kHoldMarker);
         _isPressed = false;

@@ -1,7 +1,8 @@
 #pragma once
-// The settings button: each click opens or closes the settings panel with a short fade; the
-// panel takes touches only once it is fully open. Holding the button for five seconds in all
-// (shorter holds add up) writes a marker line to the log.
+// The settings button: each click (or Escape) opens or closes the settings panel with a short
+// fade; the panel takes touches only once it is fully open, and the game stands still (both its
+// clocks) from the click that opens it to the one that closes it. Holding the button for five
+// seconds in all (shorter holds add up) writes a marker line to the log.
 #include "engine/core/ref.hpp"
 #include "engine/events/connection.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -29,6 +30,7 @@ class SettingsExpandButton : public MyButton, public engine::PointerHandler {
 
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
     void ClickButton() override;
     void CloseSettings();
     void SetEnableClick(bool value);
@@ -39,6 +41,8 @@ class SettingsExpandButton : public MyButton, public engine::PointerHandler {
 
   private:
     void FadeTo(float alpha, bool enableClick);
+    // Open or opening holds the game's clocks.
+    void SetActivated(bool value);
 
     Links _links{};
     engine::ScopedConnection _closeLink;

@@ -15,6 +15,7 @@
 #include "engine/render/world_painter.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/rect_layout.hpp"
+#include "game/board/game_raycast.hpp"
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/prefab_based_level_manager.hpp"
 #include "game/scene/game_content.hpp"
@@ -52,10 +53,12 @@ class BoardScript {
         Drag(kFirstPress, {{1, 3}});
         if (frame_ == kFirstRelease)
             input().PointerUp(0, OverCell({1, 3}));
-        // The highlight is drawn where the finger comes onto the cells and stays there.
+        // The highlight moves with the finger; the held figure lets it show through.
         Drag(kSecondPress, {{0, 4}, {1, 1}});
     }
     engine::Vec2 finger() const { return finger_; }
+    // The colour of the figure picked up last.
+    engine::Color held() const { return held_; }
     engine::Vec2 OverCell(Game::Scripts::Gameplay::Vector2Int c) {
         return ScreenOf(manager().Field().CellAt(c)->transform().position() +
                         engine::Vec3{0, 0.12f, 0});
@@ -68,8 +71,10 @@ class BoardScript {
     engine::Vec2 PlayButtonCentre() { return test::PlayButtonCentre(world_); }
     engine::Vec2 OfferedFigure() {
         for (const auto& f : manager().FigurePool().ActiveFigure())
-            if (f->gameObject().activeSelf())
+            if (f->gameObject().activeSelf()) {
                 finger_ = ScreenOf(f->transform().position());
+                held_ = f->Color();
+            }
         return finger_;
     }
     void Press(engine::Vec2 at) {
@@ -95,6 +100,7 @@ class BoardScript {
     engine::World& world_;
     long frame_ = 0;
     engine::Vec2 finger_, from_;
+    engine::Color held_;
 };
 
 SDL_Color Shaded(engine::Color c, engine::Vec3 normal) {
@@ -120,6 +126,7 @@ TEST(BoardScreenshot, ADraggedFigureShowsItsHighlightOverTheField) {
     game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
     std::string png = (dir / "board.png").string();
     engine::Vec2 finger;
+    engine::Color held;
     {
         engine::World world;
         game::StartGame(world, content);
@@ -129,14 +136,23 @@ TEST(BoardScreenshot, ADraggedFigureShowsItsHighlightOverTheField) {
         options.frames = kHoldUntil;
         ASSERT_EQ(bb::sdl::RunWindow(world, options, [&] { script.AfterFrame(); }), 0);
         finger = script.finger();
+        held = script.held();
     }
     SDL_Surface* picture = IMG_Load(png.c_str());
     ASSERT_NE(picture, nullptr) << IMG_GetError();
 
     const game::FieldDefinition& field = content.board.field;
     const engine::Vec3 up{0, 1, 0};
-    int highlight = CountNear(picture, Shaded(field.freeColor, up)) +
-                    CountNear(picture, Shaded(field.busyColor, up));
+    // The held figure is see-through: its top shows the highlight's colour mixed into its own.
+    auto under = [&](engine::Color h) {
+        const float a = Game::Scripts::GameControllers::GameRaycast::kHeldOpacity;
+        return engine::Color{held.r * a + h.r * (1 - a), held.g * a + h.g * (1 - a),
+                             held.b * a + h.b * (1 - a), 1};
+    };
+    int highlight = CountNear(picture, Shaded(under(field.freeColor), up)) +
+                    CountNear(picture, Shaded(under(field.busyColor), up));
+    if (const char* keep = std::getenv("BB_BOARD_SCREENSHOT"))
+        std::filesystem::copy_file(png, keep, std::filesystem::copy_options::overwrite_existing);
     EXPECT_GT(highlight, 300) << "the highlight under the dragged figure";
     // The figure floats under the finger (picture rows run top-down).
     int x = static_cast<int>(finger.x), y = picture->h - 1 - static_cast<int>(finger.y);

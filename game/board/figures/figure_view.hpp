@@ -35,9 +35,15 @@ class FigureView : public engine::Behaviour {
     // Paints every block; a cell's piece takes the colour of the figure that covered it.
     void SetColor(engine::Color colour) {
         _links.color = colour;
+        SetOpacity(1);
+    }
+    // A held figure lets the highlight under it show through.
+    void SetOpacity(float opacity) {
+        engine::Color shown = _links.color;
+        shown.a *= opacity;
         for (const auto& block : _links.blocks)
             if (block)
-                block->material().SetColor(engine::Material::kMainColor, colour);
+                block->material().SetColor(engine::Material::kMainColor, shown);
     }
 
   private:

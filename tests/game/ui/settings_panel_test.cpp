@@ -10,6 +10,7 @@
 #include "game/ui/settings_expand_button.hpp"
 #include "game/ui/vibro_button.hpp"
 #include "game/ui/widget_factory.hpp"
+#include "support/board_fixture.hpp"
 #include "support/game_fixture.hpp"
 #include "support/run_seconds.hpp"
 
@@ -118,4 +119,58 @@ TEST_F(SettingsPanel, HoldsOfTheSettingsButtonAddUpToOneMarkerAtFiveSeconds) {
     EXPECT_EQ(count(), 1);
     hold(4.5);
     EXPECT_EQ(count(), 1) << "the count starts again after the marker";
+}
+
+namespace {
+
+class PauseWithSettings : public test::BoardFixture {
+  protected:
+    void Escape() {
+        input().KeyDown(engine::Key::Escape);
+        Tick();
+        input().KeyUp(engine::Key::Escape);
+        Tick();
+    }
+    struct Moment {
+        double time, realtime;
+        nlohmann::json enemies, towers, field;
+    };
+    Moment Now() {
+        return {world.time().TimeExact(), world.time().RealtimeExact(),
+                game::dev::EnemiesState(world), game::dev::TowersState(world),
+                game::dev::FieldState(world)};
+    }
+};
+
+}  // namespace
+
+// Escape in the middle of a turn: the volleys, the enemies' step and every wait stand still
+// while the panel is open, and the turn goes on from where it stood once it is closed.
+TEST_F(PauseWithSettings, EscapeOpensThePanelAndTheGameStandsStillUntilItCloses) {
+    Play();
+    FigureView& figure = Offer(kRowOfThree);
+    DragOver(figure, {{1, 2}});
+    RunSeconds(world, 0.2);
+    ASSERT_FALSE(game::dev::EnemiesState(world).empty());
+
+    Escape();
+    auto& settings = *world.FindFirstObjectOfType<UI::SettingsExpandButton>();
+    ASSERT_TRUE(settings.IsActivated());
+    const Moment paused = Now();
+    RunSeconds(world, 3);
+    const Moment later = Now();
+    EXPECT_EQ(later.time, paused.time);
+    EXPECT_EQ(later.realtime, paused.realtime) << "real-time waits wait too";
+    EXPECT_EQ(later.enemies, paused.enemies);
+    EXPECT_EQ(later.towers, paused.towers);
+    EXPECT_EQ(later.field, paused.field);
+    EXPECT_FLOAT_EQ(settings.ChildCanvas()->alpha(), 1.0f) << "the panel's own fade runs";
+    EXPECT_FALSE(game::dev::InputOpen(world)) << "the turn has not ended";
+
+    Escape();
+    EXPECT_FALSE(settings.IsActivated());
+    RunSeconds(world, kTurnSeconds);
+    EXPECT_GT(world.time().TimeExact(), paused.time + 4);
+    EXPECT_NE(Now().enemies, paused.enemies) << "the enemies went on";
+    EXPECT_TRUE(game::dev::InputOpen(world)) << "and the turn ended";
 }
