@@ -1,9 +1,9 @@
 #pragma once
 // A player for the headless game. After every frame it looks at the game as a player sees it
 // (the same values the state snapshot shows) and answers through the engine's input only: it
-// presses PLAY, buys an upgrade it can afford first, drags each offered figure onto the cell it
-// picks (or the one the first-play lesson points at), and after an outcome presses CONTINUE or
-// TRY AGAIN. It waits for the game by watching
+// presses PLAY, first buying an upgrade if its persona does, drags each offered figure onto the
+// cell its persona picks (or the one the first-play lesson points at), and after an outcome
+// presses CONTINUE or TRY AGAIN. It waits for the game by watching
 // whether input is open and which windows and buttons show. Each outcome is handed out once,
 // and a turn (or any wait) that lasts 10 minutes of game time stops it with a failure. Reading
 // and acting reuse the bot's buffers: a steady frame allocates nothing.
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "app/native/placement_finder.hpp"
+#include "app/native/persona_policy.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input_report.hpp"
 #include "game/dev/player_view.hpp"
@@ -39,9 +39,9 @@ class AutoplayBot {
     // Game time after which a wait counts as stuck.
     static constexpr double kStuckSeconds = 600;
 
-    // A bot that never buys upgrades plays like a player who saves every coin.
+    // `seed` seeds the persona's own chances (the planner and the saver use none).
     AutoplayBot(engine::World& world, const BalanceData& balance, double frameSeconds,
-                bool buysUpgrades = true);
+                Persona persona = Persona::Planner, std::uint64_t seed = 0);
 
     // Looks at the frame just played and gives its input for the next one.
     void AfterFrame();
@@ -74,9 +74,8 @@ class AutoplayBot {
     game::dev::ViewSources game_;
     const BalanceData& balance_;
     std::int64_t stuckFrames_;
-    bool buysUpgrades_;
+    PersonaPolicy policy_;
     game::dev::PlayerView view_;
-    PlacementFinder finder_;
 
     std::array<Step, kMaxSteps> steps_{};
     std::size_t stepCount_ = 0;
