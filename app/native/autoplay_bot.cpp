@@ -137,8 +137,8 @@ void AutoplayBot::Decide() {
         return;
     }
     // A figure that fits nowhere leaves a player nothing but to start the level again.
-    if (view_.inputOpen && view_.figure.present && !DragFigure())
-        Tap(Button::Restart);
+    if (view_.inputOpen && view_.figure.present && !DragFigure() && Tap(Button::Restart))
+        ++restarts_;
 }
 
 bool AutoplayBot::Tap(Button button) {

@@ -50,6 +50,9 @@ class AutoplayBot {
     std::optional<Outcome> TakeOutcome();
     // Set once the game has stopped moving on; the bot does nothing more.
     const std::optional<std::string>& Failure() const { return failure_; }
+    // Times it gave a level up with the restart button (its figure fitted nowhere): a lost
+    // attempt a player would count, though the game decides no outcome.
+    int Restarts() const { return restarts_; }
     // As last read: the status after every frame, the controls when the bot last made a move.
     const game::dev::PlayerView& View() const { return view_; }
 
@@ -90,6 +93,7 @@ class AutoplayBot {
     bool wasStarted_ = false;
     std::optional<Outcome> outcome_;  // decided and not yet taken
     bool decided_ = false;            // the level on screen has had its outcome
+    int restarts_ = 0;
 
     // The last sign of the game moving on.
     std::int64_t progressFrame_ = 0;

@@ -58,6 +58,7 @@ CampaignResult PlayCampaign(const CampaignPlan& plan, game::GameContent& content
     const long levels = static_cast<long>(content.flow.levels.size()) * plan.passes;
     std::optional<Entry> entry;
     int attempts = 0;
+    int restarts = 0;
     for (long won = 0; won < levels;) {
         if (world.application().QuitRequested()) {
             result.failure = "the game quit";
@@ -65,12 +66,15 @@ CampaignResult PlayCampaign(const CampaignPlan& plan, game::GameContent& content
         }
         world.Tick(kFrameSeconds);
         bot.AfterFrame();
-        if (const auto outcome = bot.TakeOutcome(); outcome && entry) {
+        const auto outcome = bot.TakeOutcome();
+        const bool restarted = bot.Restarts() != restarts;
+        restarts = bot.Restarts();
+        if ((outcome || restarted) && entry) {
             ++attempts;
-            const bool win = outcome->result == game::dev::LevelResult::Won;
+            const bool win = outcome && outcome->result == game::dev::LevelResult::Won;
             if (win || attempts == plan.attempts)
                 AppendLine(result.lines, plan, *entry, attempts, win ? &*outcome : nullptr,
-                           outcome->frames);
+                           world.time().frameCount());
             if (!win && attempts == plan.attempts)
                 break;
             won += win;

@@ -8,7 +8,8 @@
 // `level` is the saved level counter when the level starts; `balance` and `upgrades` (the two
 // upgrade levels) are as they were then; `turns` and `kills` are the winning attempt's (null
 // without a win); `seconds` is the game time from the level's start to its last outcome, over
-// all attempts. A level not won within the cap ends the campaign after its line.
+// all attempts. A level given up with the restart button (the offered figure fits nowhere)
+// counts as a lost attempt. A level not won within the cap ends the campaign after its line.
 #include <cstdint>
 #include <optional>
 #include <string>
