@@ -208,18 +208,22 @@ def write_picture(path, figures, catalogue):
         turned = [l for l in levels if figures[persona][l].turns_median is not None]
         turns_ax.plot(turned, [figures[persona][l].turns_median for l in turned], marker=".",
                       label=persona, color=COLOURS[persona])
-    for y, style in ((70, "--"), (35, ":"), (65, ":"), (25, "-.")):
+    for y, style, label in ((70, "--", "planner's floor"), (35, ":", "sawtooth band"),
+                            (65, ":", ""), (25, "-.", "casual's floor")):
         rate_ax.axhline(y, color="#999999", linewidth=0.8, linestyle=style)
+        if label:
+            rate_ax.text(last + 0.4, y, label, fontsize=8, color="#666666", va="center")
     rate_ax.set_ylabel("won at the first try (%)")
     rate_ax.set_ylim(0, 102)
     rate_ax.legend(loc="lower left", ncol=4)
     rate_ax.set_title("First-try pass rate per level (shaded: every fifth level, the harder one)")
     for y in (5, 15):
         turns_ax.axhline(y, color="#999999", linewidth=0.8, linestyle="--")
+        turns_ax.text(last + 0.4, y, f"{y} turns", fontsize=8, color="#666666", va="center")
     turns_ax.set_ylabel("median turns of a win")
     turns_ax.set_xlabel("level (the saved level counter)")
     turns_ax.set_xlim(0.5, last + 0.5)
-    fig.tight_layout()
+    fig.tight_layout(rect=(0, 0, 0.92, 1))  # room for the reference lines' labels
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     fig.savefig(path, dpi=100)
 
