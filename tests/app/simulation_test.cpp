@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,9 +128,11 @@ TEST(Simulation, OneLinePerLevelInCampaignOrder) {
         EXPECT_TRUE(last["won"].get<bool>());
     }
     // The first level is entered with the first-run values; a win saves the balance on.
+    const json config = json::parse(std::ifstream(content.Path() + "/config.json"));
     const json first = json::parse(lines[0]), second = json::parse(lines[1]);
-    EXPECT_EQ(first["balance"], 50);
-    EXPECT_EQ(first["upgrades"], (json{{"power", 1}, {"money", 1}}));
+    EXPECT_EQ(first["balance"], config["balance"]["initialBalance"]);
+    EXPECT_EQ(first["upgrades"], (json{{"power", config["countTowersPowerUpgrade"]},
+                                       {"money", config["countAddedMoneyPercentUpgrade"]}}));
     EXPECT_GT(second["balance"].get<int>(), first["balance"].get<int>());
 }
 
