@@ -2,13 +2,13 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "game/config/saturating.hpp"
+#include "game/combat/enemy/enemy_base.hpp"
+#include "game/combat/enemy_pool/enemy_pool.hpp"
+#include "game/combat/enemy_pool/spawn_point.hpp"
+#include "game/combat/tower/tower_view.hpp"
+#include "game/common/saturating.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/flow/level.hpp"
-#include "game/gameplay/enemy/enemy_base.hpp"
-#include "game/gameplay/enemy_pool/enemy_pool.hpp"
-#include "game/gameplay/enemy_pool/spawn_point.hpp"
-#include "game/gameplay/tower/tower_view.hpp"
 
 using Game::Scripts::Gameplay::EnemyBase;
 using Game::Scripts::Gameplay::EnemyPool;
@@ -121,7 +121,7 @@ engine::Routine Level::EnemyTurn(bool isEnemiesAttack) {
                                       _defaultRandomSpawnPointArray.end());
         _isRandomSpawn = true;
     }
-    for (std::size_t i = 0; i < _baseSpawnTransforms.size(); ++i) {
+    for (std::size_t i = 0; i < _links.baseSpawnTransforms.size(); ++i) {
         if (_countSpawnedEnemies >= _countEnemiesOnLevel)
             break;
         const SpawnPoint* point = NextWaveSpawnPoint(i);
@@ -137,10 +137,10 @@ engine::Routine Level::EnemyTurn(bool isEnemiesAttack) {
 // Entry i in order, or once random a free slot among the first five, never twice in a wave.
 const SpawnPoint* Level::NextWaveSpawnPoint(std::size_t i) {
     if (!_isRandomSpawn)
-        return _baseSpawnTransforms[i].Get();
+        return _links.baseSpawnTransforms[i].Get();
     // Slots past the base points a level has are never drawn.
     std::erase_if(_randomSpawnPointArray, [this](int slot) {
-        return slot >= static_cast<int>(_baseSpawnTransforms.size());
+        return slot >= static_cast<int>(_links.baseSpawnTransforms.size());
     });
     if (_randomSpawnPointArray.empty())
         return nullptr;
@@ -148,14 +148,14 @@ const SpawnPoint* Level::NextWaveSpawnPoint(std::size_t i) {
     const auto at = _randomSpawnPointArray.begin() + k;
     const int slot = *at;
     _randomSpawnPointArray.erase(at);
-    return _baseSpawnTransforms[static_cast<std::size_t>(slot)].Get();
+    return _links.baseSpawnTransforms[static_cast<std::size_t>(slot)].Get();
 }
 
 void Level::SpawnWaveEnemy(const SpawnPoint& point) {
     engine::Random& random = world().random();
     bool bomber = false;
-    if (_isBomberInLevel && _bomberCount < _maxBomerInLevel &&
-        random.Range(0, kBomberDraws) < _percentSpawnBomber) {
+    if (_links.isBomberInLevel && _bomberCount < _links.maxBomerInLevel &&
+        random.Range(0, kBomberDraws) < _links.percentSpawnBomber) {
         bomber = true;
         ++_bomberCount;
     }

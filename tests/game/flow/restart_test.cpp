@@ -2,10 +2,10 @@
 // attempt's pieces, rows in flight, volleys and tower steps reach nothing of the new one.
 #include <gmock/gmock.h>
 
-#include "game/config/scene_data.hpp"
-#include "game/gameplay/enemy/enemy_base.hpp"
-#include "game/gameplay/tower/tower_view.hpp"
-#include "game/gameplay/tower/upgrade_towers.hpp"
+#include "game/config/running_config.hpp"
+#include "game/combat/enemy/enemy_base.hpp"
+#include "game/combat/tower/tower_view.hpp"
+#include "game/combat/tower/upgrade_towers.hpp"
 #include "support/board_fixture.hpp"
 #include "support/run_seconds.hpp"
 
@@ -22,7 +22,7 @@ struct RestartMoment {
 class InGameRestart : public test::BoardFixture,
                       public ::testing::WithParamInterface<RestartMoment> {
   protected:
-    int Balance() { return content.config.sceneData.GetBalanceData().Balance(); }
+    int Balance() { return world.Use<game::RunningConfig>().Balance().Balance(); }
     int StartPower() { return manager().Gameplay().UpgradeTowers().TowerPower(); }
     bool FieldEmpty() {
         for (const auto& column : field().Cells())
