@@ -113,7 +113,7 @@ bool PhysicsSystem::Notify(ObjectId self, ObjectId other) {
         const auto& components = me->gameObject().components();
         if (i >= components.size())
             return true;
-        if (auto* behaviour = dynamic_cast<Behaviour*>(components[i].get()))
+        if (auto* behaviour = ComponentCast<Behaviour>(components[i].get()))
             behaviour->OnTriggerEnter(*them);
     }
 }
