@@ -75,6 +75,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     }
     if (parent) {
         go.transform_.parent_ = parent;
+        go.transform_.Touch();
         parent->children_.push_back(&go.transform_);
         go.scene_ = parent->gameObject().scene();
         go.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
