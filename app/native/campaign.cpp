@@ -5,8 +5,9 @@
 #include "app/native/autoplay_bot.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
-#include "game/content/game_content.hpp"
-#include "game/flow/game_scenes.hpp"
+#include "game/config/running_config.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
 
 namespace app {
 namespace {
@@ -51,7 +52,8 @@ CampaignResult PlayCampaign(const CampaignPlan& plan, game::GameContent& content
         world.screen().SetSize(plan.screen->width, plan.screen->height);
     world.Use<engine::RenderSystem>().SetBuildsList(false);
     game::StartGame(world, content);
-    AutoplayBot bot(world, *content.config.balance, kFrameSeconds, plan.persona, plan.seed);
+    BalanceData& balance = world.Use<game::RunningConfig>().Balance();
+    AutoplayBot bot(world, balance, kFrameSeconds, plan.persona, plan.seed);
 
     const SceneData& scene = content.config.sceneData;
     const engine::PrefsStore& store = world.prefs().store();
@@ -84,7 +86,7 @@ CampaignResult PlayCampaign(const CampaignPlan& plan, game::GameContent& content
         if (seen.present && seen.result == game::dev::LevelResult::Playing &&
             (!entry || entry->level != seen.number)) {
             entry =
-                Entry{seen.number, content.config.balance->Balance(),
+                Entry{seen.number, balance.Balance(),
                       store.GetInt(scene._countTowersPowerUpgradeKEY),
                       store.GetInt(scene._countaddedMoneyPercentKEY), world.time().frameCount()};
             attempts = 0;

@@ -8,7 +8,7 @@
 #include "app/native/persona.hpp"
 #include "app/native/placement_finder.hpp"
 #include "engine/core/random.hpp"
-#include "game/dev/player_view.hpp"
+#include "game/observation/player_view.hpp"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 #include "app/native/campaign.hpp"
 #include "engine/core/log.hpp"
 #include "game/content/content_error.hpp"
-#include "game/content/game_content.hpp"
+#include "game/scene/game_content.hpp"
 
 namespace app {
 namespace {
