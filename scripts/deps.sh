@@ -7,6 +7,8 @@ BB_BASE_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev lib
   fonts-dejavu-core)
 # The fuzz step: clang with libFuzzer and the sanitizer runtimes.
 BB_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The balance report's picture.
+BB_REPORT_PACKAGES=(python3 python3-matplotlib)
 
 bb_missing_packages() {
   local pkg
