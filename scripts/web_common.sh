@@ -5,7 +5,8 @@ source scripts/deps.sh
 # emscripten compiles; googletest brings GoogleTest's sources for the wasm unit tests; chromium
 # runs the browser test. Node comes with emscripten (it depends on nodejs); node and npm are only
 # asked for when missing, so a newer Node that is already there is kept.
-BB_WEB_PACKAGES=(emscripten googletest nlohmann-json3-dev cmake ninja-build)
+BB_WEB_PACKAGES=(emscripten googletest nlohmann-json3-dev cmake ninja-build libstb-dev fonttools
+  fonts-dejavu-core)
 BB_WEB_TEST_PACKAGES=(chromium)
 
 bb_web_ensure_toolchain() {
