@@ -59,7 +59,8 @@ const void* Offset(std::size_t bytes) {
 
 // Grows a buffer to hold `bytes` (with room to spare) and fills it; the old contents are
 // dropped first so the driver need not wait for the previous frame's draws.
-void Fill(GLenum target, GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+void Fill(GLenum target, GLuint buffer, std::size_t& capacity, const void* data,
+          std::size_t bytes) {
     glBindBuffer(target, buffer);
     if (bytes > capacity)
         capacity = bytes + bytes / 2;
@@ -212,9 +213,10 @@ void GlRenderer::UploadAtlas() {
         bottom = engine::GlyphAtlas::kSize;
     }
     if (bottom > top)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, engine::GlyphAtlas::kSize, bottom - top, GL_RED,
-                        GL_UNSIGNED_BYTE,
-                        atlas_.pixels() + static_cast<std::size_t>(top) * engine::GlyphAtlas::kSize);
+        glTexSubImage2D(
+            GL_TEXTURE_2D, 0, 0, top, engine::GlyphAtlas::kSize, bottom - top, GL_RED,
+            GL_UNSIGNED_BYTE,
+            atlas_.pixels() + static_cast<std::size_t>(top) * engine::GlyphAtlas::kSize);
     atlas_.MarkUploaded();
     atlasFresh_ = false;
     atlasGeneration_ = atlas_.generation();

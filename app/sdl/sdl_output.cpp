@@ -26,8 +26,8 @@ SdlOutput SdlOutput::OpenWindow(const char* title, int width, int height, int sa
     // Without multisampling if the driver offers none.
     for (int tries : {samples, 0}) {
         AskForContext(tries);
-        out.window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       width, height, kFlags);
+        out.window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, kFlags);
         if (out.window_)
             out.context_ = SDL_GL_CreateContext(out.window_);
         if (out.context_)
@@ -121,9 +121,9 @@ bool SdlOutput::SavePng(const std::string& path) const {
     std::vector<std::uint8_t> pixels;
     offscreen_->ReadRgba(pixels);
     // Bytes in R, G, B, A order whatever the machine's byte order.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.data(), offscreen_->width(), offscreen_->height(), 32, offscreen_->width() * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), offscreen_->width(), offscreen_->height(),
+                                           32, offscreen_->width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface)
         return false;
     const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;

@@ -129,8 +129,8 @@ int RunScreenshot(engine::World& world, const WindowOptions& options,
 
 int RunOnScreen(engine::World& world, const WindowOptions& options,
                 const std::function<void()>& afterEachFrame, const std::string& fontPath) {
-    SdlOutput output = SdlOutput::OpenWindow(kTitle, options.width, options.height,
-                                             options.samples);
+    SdlOutput output =
+        SdlOutput::OpenWindow(kTitle, options.width, options.height, options.samples);
     if (!output.ok())
         return Fail("cannot open the window: " + output.error());
     Drawing drawing(fontPath);

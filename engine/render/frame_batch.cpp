@@ -32,7 +32,8 @@ void FrameBatch::Build(const RenderList& list) {
 
 void FrameBatch::Append(const RenderList& list, const MeshInstance& in) {
     GpuInstance& out = instances_.emplace_back();
-    out.position[0] = in.position.x, out.position[1] = in.position.y, out.position[2] = in.position.z;
+    out.position[0] = in.position.x, out.position[1] = in.position.y,
+    out.position[2] = in.position.z;
     out.unlit = (in.flags & kUnlit) ? 1.0f : 0.0f;
     out.scale[0] = in.scale.x, out.scale[1] = in.scale.y, out.scale[2] = in.scale.z;
     out.twoSided = list.meshes && list.meshes->Get(in.mesh).twoSided ? 1.0f : 0.0f;
@@ -88,7 +89,8 @@ void FrameBatch::AddQuad(float x0, float y0, float x1, float y1, const UiVertex&
                          float u0, float v0, float u1, float v1) {
     const auto base = static_cast<std::uint32_t>(uiVertices_.size());
     const float cx = 0.5f * (x0 + x1), cy = 0.5f * (y0 + y1);
-    const float corners[4][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
+    const float corners[4][4] = {
+        {x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
     for (const auto& c : corners) {
         UiVertex v = prototype;
         v.x = c[0], v.y = c[1], v.u = c[2], v.v = c[3];
@@ -116,8 +118,8 @@ void FrameBatch::AddPanel(const UiDrawItem& item) {
     // One pixel beyond the edge for its soft fringe; a cut fill ends sharp at the cut.
     constexpr float kFringe = 1.0f;
     const float x0 = item.position.x - kFringe, y0 = item.position.y - kFringe;
-    const float x1 = fill < 1 ? item.position.x + item.size.x * fill
-                              : item.position.x + item.size.x + kFringe;
+    const float x1 =
+        fill < 1 ? item.position.x + item.size.x * fill : item.position.x + item.size.x + kFringe;
     const float y1 = item.position.y + item.size.y + kFringe;
     const float centreX = item.position.x + p.halfWidth, centreY = item.position.y + p.halfHeight;
     p.localX = 0.5f * (x0 + x1) - centreX;

@@ -61,8 +61,8 @@ class FrameBatch {
     void BuildWorld(const RenderList& list);
     void BuildUi(const RenderList& list);
     void AddPanel(const UiDrawItem& item);
-    void AddQuad(float x0, float y0, float x1, float y1, const UiVertex& prototype,
-                 float u0 = 0, float v0 = 0, float u1 = 0, float v1 = 0);
+    void AddQuad(float x0, float y0, float x1, float y1, const UiVertex& prototype, float u0 = 0,
+                 float v0 = 0, float u1 = 0, float v1 = 0);
     void Append(const RenderList& list, const MeshInstance& instance);
 
     TextLayout* text_;

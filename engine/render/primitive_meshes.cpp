@@ -48,10 +48,9 @@ MeshData UnitSphere(int rings, int segments) {
         for (int s = 0; s < segments; ++s) {
             const auto a = static_cast<std::uint16_t>(r * row + s);
             const auto b = static_cast<std::uint16_t>(a + row);
-            mesh.indices.insert(mesh.indices.end(),
-                                {a, b, static_cast<std::uint16_t>(a + 1), b,
-                                 static_cast<std::uint16_t>(b + 1),
-                                 static_cast<std::uint16_t>(a + 1)});
+            mesh.indices.insert(mesh.indices.end(), {a, b, static_cast<std::uint16_t>(a + 1), b,
+                                                     static_cast<std::uint16_t>(b + 1),
+                                                     static_cast<std::uint16_t>(a + 1)});
         }
     return mesh;
 }
@@ -83,8 +82,8 @@ MeshData FlatPolygon(std::span<const Vec3> points) {
     for (std::size_t i = 0; i < n; ++i)
         mesh.vertices.push_back({points[i], normal});
     for (std::size_t i = 1; i + 1 < n; ++i)
-        mesh.indices.insert(mesh.indices.end(), {0, static_cast<std::uint16_t>(i),
-                                                 static_cast<std::uint16_t>(i + 1)});
+        mesh.indices.insert(mesh.indices.end(),
+                            {0, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(i + 1)});
     return mesh;
 }
 

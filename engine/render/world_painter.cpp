@@ -45,8 +45,7 @@ void WorldPainter::Sphere(Vec3 center, float radius, Color color, std::uint8_t f
 }
 
 void WorldPainter::Quad(Vec3 center, Quat rotation, Vec2 size, Color color) {
-    Add(MeshLibrary::kQuad, center, 0.5f * size.Length(), rotation, {size.x, size.y, 1}, color,
-        0);
+    Add(MeshLibrary::kQuad, center, 0.5f * size.Length(), rotation, {size.x, size.y, 1}, color, 0);
 }
 
 void WorldPainter::Mesh(MeshId mesh, Vec3 origin, Quat rotation, Vec3 scale, Color color,

@@ -13,8 +13,8 @@ namespace engine {
 
 struct AtlasGlyph {
     std::uint16_t x = 0, y = 0, width = 0, height = 0;  // in the atlas; empty for spaces
-    std::int16_t offsetX = 0, offsetY = 0;               // as in GlyphBitmap
-    bool placed = false;                                  // false: did not fit
+    std::int16_t offsetX = 0, offsetY = 0;              // as in GlyphBitmap
+    bool placed = false;                                // false: did not fit
 };
 
 class GlyphAtlas {

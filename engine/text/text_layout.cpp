@@ -55,7 +55,8 @@ float TextLayout::LineWidth(std::string_view line, int pixels) const {
 
 float TextLayout::Measure(std::string_view text, int pixels) const {
     float widest = 0;
-    ForEachLine(text, [&](std::string_view line) { widest = std::max(widest, LineWidth(line, pixels)); });
+    ForEachLine(text,
+                [&](std::string_view line) { widest = std::max(widest, LineWidth(line, pixels)); });
     return widest;
 }
 
@@ -71,7 +72,8 @@ int TextLayout::Layout(const UiDrawItem& item, std::vector<GlyphQuad>& out) {
     int lines = 0;
     ForEachLine(item.text, [&](std::string_view) { ++lines; });
     const float lineHeight = font_.LineHeight(size);
-    const float top = item.position.y + 0.5f * (item.size.y - lineHeight * static_cast<float>(lines));
+    const float top =
+        item.position.y + 0.5f * (item.size.y - lineHeight * static_cast<float>(lines));
     float baseline = std::round(top + font_.Ascent(size));
     constexpr float kTexel = 1.0f / GlyphAtlas::kSize;
 

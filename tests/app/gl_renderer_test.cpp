@@ -59,7 +59,8 @@ class GlRendererTest : public ::testing::Test {
     // A full-output viewport unless one is given.
     void Paint(const RenderList& list, std::optional<Viewport> viewport = std::nullopt) {
         target_.Bind();
-        renderer_->Draw(list, viewport ? *viewport : Viewport{0, 0, target_.width(), target_.height()},
+        renderer_->Draw(list,
+                        viewport ? *viewport : Viewport{0, 0, target_.width(), target_.height()},
                         target_.width(), target_.height());
         target_.ReadRgba(pixels_);
     }
@@ -292,8 +293,13 @@ TEST_F(GlWorldTest, TheNearerBoxHidesTheFartherWhateverTheDrawOrder) {
     for (bool nearFirst : {true, false}) {
         engine::World& w = world_;
         std::vector<engine::GameObject*> made;
-        auto nearBox = [&] { made.push_back(&Add(WorldShape::Box, {0, 0, 8}, {1, 1, 1}, {1, 0, 0, 1}).gameObject()); };
-        auto farBox = [&] { made.push_back(&Add(WorldShape::Box, {0.5f, 0, 12}, {3, 3, 3}, {0, 1, 0, 1}).gameObject()); };
+        auto nearBox = [&] {
+            made.push_back(&Add(WorldShape::Box, {0, 0, 8}, {1, 1, 1}, {1, 0, 0, 1}).gameObject());
+        };
+        auto farBox = [&] {
+            made.push_back(
+                &Add(WorldShape::Box, {0.5f, 0, 12}, {3, 3, 3}, {0, 1, 0, 1}).gameObject());
+        };
         if (nearFirst) {
             nearBox();
             farBox();
@@ -325,7 +331,8 @@ TEST_F(GlWorldTest, ALitBoxShowsItsFacesInDifferentShades) {
     const SDL_Color right = AtWorld({1.0f, 0, -1.2f});
     EXPECT_GT(Brightness(top), Brightness(left) + 30) << Describe(top) << Describe(left);
     EXPECT_NE(Brightness(left), Brightness(right)) << Describe(left) << Describe(right);
-    EXPECT_TRUE(Near(top, ToPixel(engine::LitColor(engine::WorldView{}, {0.8f, 0.8f, 0.8f, 1}, {0, 1, 0})), 3))
+    EXPECT_TRUE(Near(
+        top, ToPixel(engine::LitColor(engine::WorldView{}, {0.8f, 0.8f, 0.8f, 1}, {0, 1, 0})), 3))
         << "the top face lit as the light model says: " << Describe(top);
 }
 

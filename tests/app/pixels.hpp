@@ -45,7 +45,9 @@ inline int CountDiffering(SDL_Surface* surface, int x0, int y0, int x1, int y1,
 
 // The 8-bit pixel a colour in [0, 1] is stored as.
 inline SDL_Color ToPixel(engine::Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 

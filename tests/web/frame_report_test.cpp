@@ -26,7 +26,9 @@ TEST(WebFrameReport, LabelsInDrawOrderSkippingPanelsAndEntriesNotInUse) {
 
     // The next frame starts afresh; a separator inside a label cannot split it.
     list.Clear();
-    add(engine::UiShape::Text, "a\x1f" "b");
+    add(engine::UiShape::Text,
+        "a\x1f"
+        "b");
     report.Collect(list);
     EXPECT_EQ(report.labels(), "ab\x1f");
 }

@@ -98,7 +98,7 @@ TEST_F(FrameBatchTest, PanelsCutToTheirFillKeepTheirOwnCentre) {
     bar.position = {10, 20};
     bar.size = {100, 40};
     bar.fillAmount = 0.5f;
-    bar.cornerRadius = 80;  // more than half the height: clamped
+    bar.cornerRadius = 80;              // more than half the height: clamped
     list.AddUi().color = {1, 1, 1, 0};  // invisible: nothing to draw
     batch.Build(list);
     ASSERT_EQ(batch.uiVertices().size(), 4u);

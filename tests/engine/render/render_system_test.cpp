@@ -7,8 +7,8 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/mesh_library.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_layout.hpp"
@@ -122,7 +122,9 @@ TEST_F(RenderSystemTest, TheViewProjectionPutsPointsWhereWorldToScreenPointDoes)
 TEST_F(RenderSystemTest, ShapesBecomeUnitMeshesScaledRotatedAndPlaced) {
     const Quat turn = Quat::Euler(0, 30, 0);
     Add(WorldShape::Box, {0, 0, 10}, {0.1f, 0, 0}, {2, 1, 3}).transform().SetRotation(turn);
-    Add(WorldShape::Sphere, {1, 0, 10}, {0.2f, 0, 0}, {3, 3, 3}).transform().SetLocalScale({2, 1, 1});
+    Add(WorldShape::Sphere, {1, 0, 10}, {0.2f, 0, 0}, {3, 3, 3})
+        .transform()
+        .SetLocalScale({2, 1, 1});
     Add(WorldShape::Quad, {2, 0, 10}, {0.3f, 0, 0}, {4, 5, 1});
     Add(WorldShape::Box, {3, 0, 10}, {0.4f, 0, 0, 0.5f});
     const auto& items = Frame().instances;
