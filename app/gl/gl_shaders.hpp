@@ -3,8 +3,10 @@
 
 namespace bb::gl::shaders {
 
-// Meshes, lit by one directional light over a sky/ground ambient. The shadow pass flattens the
-// same instances onto the ground along the light and draws them as a dark veil.
+// Meshes, lit by one directional light over a sky/ground ambient. The light is worked out per
+// vertex: the shapes are flat-faced or smooth and small, so it looks the same as per pixel and
+// leaves the pixels (millions of them on a phone at 3x) only a colour to write. The shadow pass
+// flattens the same instances onto the ground along the light and draws them as a dark veil.
 inline constexpr const char* kWorldVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -16,10 +18,13 @@ uniform mat4 u_viewProjection;
 uniform int u_shadow;
 uniform float u_groundHeight;
 uniform vec3 u_lightDirection;
-out vec3 v_normal;
-out vec3 v_world;
+uniform vec3 u_toLight;
+uniform vec3 u_sky;
+uniform vec3 u_ground;
+uniform vec3 u_camera;
+uniform vec3 u_forward;
+uniform int u_orthographic;
 out vec4 v_color;
-flat out vec2 v_unlitTwoSided;
 
 vec3 rotate(vec4 q, vec3 v) {
   vec3 t = 2.0 * cross(q.xyz, v);
@@ -34,51 +39,32 @@ void main() {
     float above = max(world.y - u_groundHeight, 0.0);
     world += u_lightDirection * (above / max(-u_lightDirection.y, 0.2));
     world.y = max(world.y, u_groundHeight);
+    v_color = vec4(0.0, 0.02, 0.05, 0.28);
+  } else if (i_positionUnlit.w > 0.5) {
+    v_color = i_color;
+  } else {
+    // Normals go through the inverse scale, so stretched boxes keep square-on faces.
+    vec3 safeScale = sign(scale) * max(abs(scale), vec3(1e-4)) + vec3(equal(scale, vec3(0.0)));
+    vec3 n = normalize(rotate(i_rotation, a_normal / safeScale));
+    if (i_scaleTwoSided.w > 0.5) {
+      vec3 view = u_orthographic == 1 ? u_forward : world - u_camera;
+      if (dot(n, view) > 0.0) n = -n;
+    }
+    vec3 ambient = mix(u_ground, u_sky, 0.5 + 0.5 * n.y);
+    float diffuse = max(dot(n, u_toLight), 0.0);
+    v_color = vec4(i_color.rgb * (ambient + vec3(0.5) * diffuse), i_color.a);
   }
-  // Normals go through the inverse scale, so stretched boxes keep square-on faces.
-  vec3 safeScale = sign(scale) * max(abs(scale), vec3(1e-4)) + vec3(equal(scale, vec3(0.0)));
-  v_normal = rotate(i_rotation, a_normal / safeScale);
-  v_world = world;
-  v_color = i_color;
-  v_unlitTwoSided = vec2(i_positionUnlit.w, i_scaleTwoSided.w);
   gl_Position = u_viewProjection * vec4(world, 1.0);
 }
 )";
 
 inline constexpr const char* kWorldFragment = R"(#version 300 es
-precision highp float;
-precision highp int;
-in vec3 v_normal;
-in vec3 v_world;
+precision mediump float;
 in vec4 v_color;
-flat in vec2 v_unlitTwoSided;
-uniform int u_shadow;
-uniform vec3 u_toLight;
-uniform vec3 u_sky;
-uniform vec3 u_ground;
-uniform vec3 u_camera;
-uniform vec3 u_forward;
-uniform int u_orthographic;
 out vec4 o_color;
 
 void main() {
-  if (u_shadow == 1) {
-    o_color = vec4(0.0, 0.02, 0.05, 0.28);
-    return;
-  }
-  if (v_unlitTwoSided.x > 0.5) {
-    o_color = v_color;
-    return;
-  }
-  vec3 n = normalize(v_normal);
-  if (v_unlitTwoSided.y > 0.5) {
-    vec3 view = u_orthographic == 1 ? u_forward : v_world - u_camera;
-    if (dot(n, view) > 0.0) n = -n;
-  }
-  vec3 ambient = mix(u_ground, u_sky, 0.5 + 0.5 * n.y);
-  float diffuse = max(dot(n, u_toLight), 0.0);
-  vec3 light = ambient + vec3(0.5) * diffuse;
-  o_color = vec4(v_color.rgb * light, v_color.a);
+  o_color = v_color;
 }
 )";
 

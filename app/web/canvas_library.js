@@ -41,6 +41,12 @@ mergeInto(LibraryManager.library, {
     status.contextRestores = restores;
   },
 
+  // The page's address may turn multisampling off (?msaa=0): software rasterisers in tests pay
+  // for every sample, phones' GPUs hardly do.
+  bb_page_wants_multisampling: function() {
+    return new URLSearchParams(window.location.search).get('msaa') === '0' ? 0 : 1;
+  },
+
   bb_show_error__deps: ['$BBPage'],
   bb_show_error: function(message) {
     var text = UTF8ToString(message);

@@ -14,6 +14,9 @@ void bb_report_frame(int viewportX, int viewportY, int viewportWidth, int viewpo
 // The WebGL context was lost (0) or is back (1), and how many times it came back so far.
 void bb_report_context(int available, int restores);
 
+// 1 unless the page's address asks for no multisampling (?msaa=0).
+int bb_page_wants_multisampling();
+
 // Shows why the game cannot run in place of the game, and marks the page's status as failed.
 void bb_show_error(const char* message);
 

@@ -27,6 +27,9 @@ before(async () => {
   assert.ok(existsSync(join(pageDir, 'block-bastion.html')),
       `no page in ${pageDir}: build it with scripts/web_build.sh`);
   ({server, url} = await serveFolder(pageDir, 0));
+  // Chromium's software rasteriser pays for every sample; the tests look at the game, not at its
+  // edges' smoothness.
+  url += '?msaa=0';
   browser = await launchBrowser(PHONE);
   mkdirSync(artifacts, {recursive: true});
 });
@@ -133,6 +136,44 @@ test('turned sideways, the picture refits with bars at the sides', async () => {
   assert.ok(Math.abs(viewport.width - (viewport.height * 9) / 16) <= 1);
   assert.ok(Math.abs(viewport.x - (canvas.width - viewport.width) / 2) <= 1);
   assert.deepEqual(page.problems, []);
+});
+
+test('a lost WebGL context costs only pictures: the game runs on and draws again', async () => {
+  const page = await openGame();
+  await page.evaluate(() => {
+    window.loseContext = document.getElementById('canvas').getContext('webgl2')
+        .getExtension('WEBGL_lose_context');
+    window.loseContext.loseContext();
+  });
+  await page.waitForFunction(() => window.__bb.context === 'lost');
+  await framesAdvance(page);  // the world keeps ticking without a context
+  await page.evaluate(() => window.loseContext.restoreContext());
+  await page.waitForFunction(() => window.__bb.context === 'ready' &&
+      window.__bb.contextRestores === 1);
+  await framesAdvance(page);
+  const s = await state(page);
+  const image = decodePng(await page.screenshot());
+  const game = colourSpread(image, s.viewport);
+  assert.ok(game.colours > 2 && game.others > game.total * 0.01,
+      `the game's area looks blank after the restore: ${JSON.stringify(game)}`);
+  assert.ok(s.drawCalls > 0, 'frames draw again');
+  assert.deepEqual(page.problems, []);
+});
+
+test('without WebGL 2 the page says why instead of showing a blank canvas', async () => {
+  const page = await browser.context.newPage();
+  await page.addInitScript(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function(type, ...rest) {
+      return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
+    };
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.__bb.status === 'error');
+  const message = await page.locator('#bb-error').textContent();
+  assert.match(message, /cannot show the game: it offers no WebGL 2/);
+  assert.ok(await page.locator('#bb-error').isVisible());
+  await page.close();
 });
 
 test('shows the game window at level 1: title, balance and play button', async () => {
@@ -272,12 +313,13 @@ async function dragScreen(page, from, to, held = async () => {}) {
 }
 
 // Waits until the level takes a figure and one is offered, grown to its full size (a touch
-// picks it up only then).
-async function figureOffered(page) {
+// picks it up only then). After a battle turn that can take a while: Chromium's software
+// rasteriser draws the battle's frames far slower than a phone's GPU.
+async function figureOffered(page, timeout = 5000) {
   await page.waitForFunction(() => {
     const s = window.__bb.snapshot();
     return s.input_open && s.figure;
-  }, null, {timeout: 5000});
+  }, null, {timeout});
   await page.waitForTimeout(500);
 }
 
@@ -337,7 +379,7 @@ test('a figure dragged onto the field with a finger lands where it fits', async 
       offered.figure.blocks.map(([dx, dy]) => [anchor.x + dx, anchor.y + dy]).sort(byPlace));
   for (const cell of busyCells(placed)) assert.equal(cell.power, offered.figure.power);
   // The turn ends and the next figure comes.
-  await figureOffered(page);
+  await figureOffered(page, 30000);
   const png = await page.screenshot();
   writeFileSync(join(artifacts, 'board-placed.png'), png);
   // The picture agrees: a piece shows on each busy cell, every other cell still looks empty.
