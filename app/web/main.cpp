@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/web/page_bindings.hpp"
+#include "app/web/screen_awake.hpp"
 #include "app/web/web_front_end.hpp"
 #include "app/web/web_haptics.hpp"
 #include "engine/core/log.hpp"
@@ -37,6 +38,7 @@ int main() {
     world.Use<engine::HapticsSystem>().SetBackend(&haptics);
     engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion + " (web)");
     game::StartGame(world, content);
+    world.Use<bb::web::ScreenAwake>();
     // Taken only when the page asks, so frames pay nothing for it.
     game::dev::AddGameSections(world.Use<game::dev::StateSnapshot>(), content);
     bb_expose_snapshot([]() -> const char* {
