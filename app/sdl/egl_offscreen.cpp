@@ -17,8 +17,9 @@ EglOffscreen::~EglOffscreen() {
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display_, context_);
     }
-    if (display_ != EGL_NO_DISPLAY)
-        eglTerminate(display_);
+    // The display is one per process whoever asks for it, so it is not terminated: that would
+    // unload the driver under any other context, and leave its caches for the leak checker to
+    // find in a library that is gone.
 }
 
 bool EglOffscreen::Open(int width, int height, int samples, std::string& error) {
