@@ -14,12 +14,12 @@
 #include "engine/services/haptics_system.hpp"
 #include "engine/storage/data_dir.hpp"
 #include "engine/storage/prefs_store.hpp"
-#include "game/app_info.hpp"
+#include "game/common/app_info.hpp"
 #include "game/content/content_error.hpp"
-#include "game/content/game_content.hpp"
-#include "game/dev/game_sections.hpp"
-#include "game/dev/state_snapshot.hpp"
-#include "game/flow/game_scenes.hpp"
+#include "game/observation/game_sections.hpp"
+#include "game/observation/state_snapshot.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
 
 int main() {
     static game::GameContent content;
@@ -40,7 +40,7 @@ int main() {
     game::StartGame(world, content);
     world.Use<bb::web::ScreenAwake>();
     // Taken only when the page asks, so frames pay nothing for it.
-    game::dev::AddGameSections(world.Use<game::dev::StateSnapshot>(), content);
+    game::dev::AddGameSections(world.Use<game::dev::StateSnapshot>());
     bb_expose_snapshot([]() -> const char* {
         static std::string text;
         text = world.Use<game::dev::StateSnapshot>().Take().dump();
