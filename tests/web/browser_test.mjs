@@ -109,19 +109,24 @@ test('a lost WebGL context costs only pictures: the game runs on and draws again
 });
 
 test('without WebGL 2 the page says why instead of showing a blank canvas', async () => {
-  const page = await browser.context.newPage();
-  await page.addInitScript(() => {
-    const getContext = HTMLCanvasElement.prototype.getContext;
-    HTMLCanvasElement.prototype.getContext = function(type, ...rest) {
-      return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
-    };
-  });
-  await page.goto(url);
-  await page.waitForFunction(() => window.__bb.status === 'error');
-  const message = await page.locator('#bb-error').textContent();
-  assert.match(message, /cannot show the game: it offers no WebGL 2/);
-  assert.ok(await page.locator('#bb-error').isVisible());
-  await page.close();
+  // A browser of its own: in the shared one, earlier tests' tabs would hold the game (one tab).
+  const own = await launchBrowser(PHONE);
+  try {
+    const page = await own.context.newPage();
+    await page.addInitScript(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function(type, ...rest) {
+        return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
+      };
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => window.__bb.status === 'error');
+    const message = await page.locator('#bb-error').textContent();
+    assert.match(message, /cannot show the game: it offers no WebGL 2/);
+    assert.ok(await page.locator('#bb-error').isVisible());
+  } finally {
+    await own.close();
+  }
 });
 
 test('shows the game window at level 1: title, balance and play button', async () => {
