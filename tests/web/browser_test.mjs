@@ -382,7 +382,9 @@ test('a store that cannot be read, with no backup, is kept and the start screen 
 
 test('each visit deals from a seed of its own unless the address gives one', async () => {
   const seeds = [];
-  for (const address of [url, url, `${url}?seed=4242`]) {
+  const seeded = new URL(url);  // the tests' address already has a query
+  seeded.searchParams.set('seed', '4242');
+  for (const address of [url, url, seeded.href]) {
     await closeGames();
     const page = await browser.context.newPage();
     page.on('console', (message) => {
