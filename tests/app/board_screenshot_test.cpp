@@ -144,14 +144,15 @@ TEST(BoardScreenshot, ADraggedFigureShowsItsHighlightOverTheField) {
 
     const game::FieldDefinition& field = content.board.field;
     const engine::Vec3 up{0, 1, 0};
-    // The held figure is see-through: its top shows the highlight's colour mixed into its own.
+    // The held figure is see-through: its lit top is blended over the lit highlight.
     auto under = [&](engine::Color h) {
         const float a = Game::Scripts::GameControllers::GameRaycast::kHeldOpacity;
-        return engine::Color{held.r * a + h.r * (1 - a), held.g * a + h.g * (1 - a),
-                             held.b * a + h.b * (1 - a), 1};
+        const SDL_Color top = Shaded(held, up), below = Shaded(h, up);
+        auto mix = [a](Uint8 f, Uint8 b) { return static_cast<Uint8>(f * a + b * (1 - a) + 0.5f); };
+        return SDL_Color{mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 255};
     };
-    int highlight = CountNear(picture, Shaded(under(field.freeColor), up)) +
-                    CountNear(picture, Shaded(under(field.busyColor), up));
+    int highlight =
+        CountNear(picture, under(field.freeColor)) + CountNear(picture, under(field.busyColor));
     if (const char* keep = std::getenv("BB_BOARD_SCREENSHOT"))
         std::filesystem::copy_file(png, keep, std::filesystem::copy_options::overwrite_existing);
     EXPECT_GT(highlight, 300) << "the highlight under the dragged figure";

@@ -166,7 +166,8 @@ TEST_F(DragAndDrop, TheHighlightFollowsTheFingerFromAnAllowedToARefusedAnchor) {
     Up(OverCell(0, 1));
     ExpectBackAtSpawn(figure);
     EXPECT_EQ(BusyCells(), 1) << "the refused drop placed nothing";
-    for (const nlohmann::json& c : game::dev::FieldState(world)["cells"])
+    const nlohmann::json released = game::dev::FieldState(world);
+    for (const nlohmann::json& c : released["cells"])
         EXPECT_EQ(c["highlight"], "none") << "the highlight goes with the release";
     Tick(4);
     EXPECT_GT(std::abs(Tilt(figure)), 5.0f) << "a refused drop shakes the figure";
