@@ -196,6 +196,7 @@ void GlRenderer::UploadNewMeshes(const engine::MeshLibrary& library) {
                      static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                      data.indices.data(), GL_STATIC_DRAW);
         mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+        mesh.closed = !data.twoSided;
         for (GLuint location = 2; location <= 5; ++location) {
             glEnableVertexAttribArray(location);
             glVertexAttribDivisor(location, 1);
@@ -222,12 +223,16 @@ void GlRenderer::UploadAtlas() {
     atlasGeneration_ = atlas_.generation();
 }
 
-void GlRenderer::DrawRuns(const std::vector<engine::InstanceRun>& runs) {
+void GlRenderer::DrawRuns(const std::vector<engine::InstanceRun>& runs, bool cullFarFaces) {
     constexpr GLsizei kStride = sizeof(engine::GpuInstance);
     for (const engine::InstanceRun& run : runs) {
         if (run.mesh >= meshes_.size())
             continue;
         const GpuMesh& mesh = meshes_[run.mesh];
+        if (cullFarFaces && mesh.closed)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const std::size_t base = static_cast<std::size_t>(run.first) * kStride;
@@ -288,7 +293,12 @@ void GlRenderer::DrawWorld(const engine::RenderList& list) {
 
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glUniform1i(uShadow_, 0);
-    DrawRuns(batch_.transparentRuns());
+    // A see-through solid shows its near faces only: its far and under faces, blended in too,
+    // would darken it and whatever lies behind it. The primitives wind clockwise seen from
+    // outside.
+    glCullFace(GL_FRONT);
+    DrawRuns(batch_.transparentRuns(), true);
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);

@@ -54,11 +54,13 @@ class GlRenderer {
         GLuint vertices = 0;
         GLuint indices = 0;
         GLsizei indexCount = 0;
+        bool closed = false;  // a solid: its far faces can be left out
     };
     void UploadNewMeshes(const engine::MeshLibrary& meshes);
     void UploadAtlas();
     void DrawWorld(const engine::RenderList& list);
-    void DrawRuns(const std::vector<engine::InstanceRun>& runs);
+    // With cullFarFaces, solids draw their near faces only.
+    void DrawRuns(const std::vector<engine::InstanceRun>& runs, bool cullFarFaces = false);
     void DrawUi(const engine::RenderList& list, const sdl::Viewport& viewport);
     // Reports the first GL error of a pass once, naming the pass.
     void Check(const char* pass);

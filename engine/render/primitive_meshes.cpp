@@ -48,9 +48,10 @@ MeshData UnitSphere(int rings, int segments) {
         for (int s = 0; s < segments; ++s) {
             const auto a = static_cast<std::uint16_t>(r * row + s);
             const auto b = static_cast<std::uint16_t>(a + row);
-            mesh.indices.insert(mesh.indices.end(), {a, b, static_cast<std::uint16_t>(a + 1), b,
-                                                     static_cast<std::uint16_t>(b + 1),
-                                                     static_cast<std::uint16_t>(a + 1)});
+            // Wound as the cube's faces are, so one culling rule serves every solid.
+            mesh.indices.insert(mesh.indices.end(), {a, static_cast<std::uint16_t>(a + 1), b, b,
+                                                     static_cast<std::uint16_t>(a + 1),
+                                                     static_cast<std::uint16_t>(b + 1)});
         }
     return mesh;
 }
