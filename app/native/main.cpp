@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/native/audio_out.hpp"
 #include "app/native/autoplay_run.hpp"
 #include "app/native/dev_session.hpp"
 #include "app/native/options.hpp"
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "block-bastion: %s\n", error.c_str());
         return 2;
     }
+    app::AudioOut audioOut;  // outlives the world, which plays into it
+    if (options.audioOut && !audioOut.Open(*options.audioOut, error)) {
+        std::fprintf(stderr, "block-bastion: %s\n", error.c_str());
+        return 2;
+    }
 
     std::filesystem::path dataDir = engine::ResolveDataDir(
         options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
@@ -108,15 +114,22 @@ int main(int argc, char** argv) {
         engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion);
         game::StartGame(world, content);
         dev.Attach(world, content);
+        if (options.audioOut)
+            audioOut.Attach(world);
         UI::ResourcesView::DevReward reward(static_cast<int>(options.reward));
+        auto afterFrame = [&] {
+            reward.AfterFrame(world);
+            if (options.audioOut)
+                audioOut.AfterFrame(world);
+        };
         if (options.autoplay) {
             status = app::RunAutoplay(world, *content.config.balance, options.levels.value_or(1),
-                                      stdout, stderr, [&] { reward.AfterFrame(world); });
+                                      stdout, stderr, afterFrame);
         } else if (options.headless) {
             long frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
             for (long f = 0; f < frames && !world.application().QuitRequested(); ++f) {
                 world.Tick(1.0 / 60.0);
-                reward.AfterFrame(world);
+                afterFrame();
             }
         } else {
             bb::sdl::WindowOptions window;
@@ -129,6 +142,10 @@ int main(int argc, char** argv) {
             status = bb::sdl::RunWindow(world, window, [&] { reward.AfterFrame(world); });
         }
         if (!dev.Finish(world, error)) {
+            std::fprintf(stderr, "block-bastion: %s\n", error.c_str());
+            status = status ? status : 1;
+        }
+        if (options.audioOut && !audioOut.Finish(world, error)) {
             std::fprintf(stderr, "block-bastion: %s\n", error.c_str());
             status = status ? status : 1;
         }
