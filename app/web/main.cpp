@@ -6,7 +6,9 @@
 
 #include "app/web/page_bindings.hpp"
 #include "app/web/web_front_end.hpp"
+#include "app/web/web_audio.hpp"
 #include "app/web/web_haptics.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
@@ -37,6 +39,8 @@ int main() {
     world.Use<engine::HapticsSystem>().SetBackend(&haptics);
     engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion + " (web)");
     game::StartGame(world, content);
+    static bb::web::WebAudio sound;
+    world.Use<engine::audio::AudioSystem>().SetBackend(&sound);
     // Taken only when the page asks, so frames pay nothing for it.
     game::dev::AddGameSections(world.Use<game::dev::StateSnapshot>(), content);
     bb_expose_snapshot([]() -> const char* {

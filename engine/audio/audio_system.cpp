@@ -9,7 +9,8 @@
 namespace engine::audio {
 namespace {
 
-constexpr float kGainEpsilon = 1e-4f;
+// Ducking that has come this close to the full level is over.
+constexpr float kDuckSettled = 1e-3f;
 
 float Clamp01(float v) {
     return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
@@ -193,14 +194,14 @@ void AudioSystem::StopMusic(float fadeSeconds) {
         if (m.rate == 0)
             m.fade = 0;
     }
-    SendMusicGains(false);
+    SendMusicGains();
 }
 
 void AudioSystem::SetVolume(Bus bus, float volume) {
     volume = Clamp01(volume);
     (bus == Bus::Master ? master_ : bus == Bus::Effects ? effects_ : music_) = volume;
     SendEffectGains();
-    SendMusicGains(false);
+    SendMusicGains();
 }
 
 float AudioSystem::volume(Bus bus) const {
@@ -287,7 +288,7 @@ void AudioSystem::SendEffectGains() {
             backend_->SetGain(i, EffectGain(voices_[static_cast<std::size_t>(i)]));
 }
 
-void AudioSystem::SendMusicGains(bool force) {
+void AudioSystem::SendMusicGains() {
     for (int i = 0; i < kMusicVoices; ++i) {
         MusicVoice& m = musicVoices_[static_cast<std::size_t>(i)];
         if (m.sound == kNoSound)
@@ -299,7 +300,7 @@ void AudioSystem::SendMusicGains(bool force) {
             continue;
         }
         const float gain = MusicGain(m);
-        if (force || std::abs(gain - m.sent) > kGainEpsilon) {
+        if (gain != m.sent) {
             m.sent = gain;
             if (backend_)
                 backend_->SetGain(kEffectVoices + i, gain);
@@ -320,7 +321,7 @@ void AudioSystem::OnRender() {
     }
     duck_ = ducking ? Approach(duck_, kDuckGain, dt, kDuckAttack)
                     : Approach(duck_, 1, dt, kDuckRelease);
-    if (!ducking && duck_ > 1 - kGainEpsilon)
+    if (!ducking && duck_ > 1 - kDuckSettled)
         duck_ = 1;
     for (MusicVoice& m : musicVoices_) {
         if (m.sound == kNoSound || m.fade == m.target)
@@ -332,7 +333,7 @@ void AudioSystem::OnRender() {
             m.fade = m.fade < m.target ? std::min(m.target, m.fade + step)
                                        : std::max(m.target, m.fade - step);
     }
-    SendMusicGains(false);
+    SendMusicGains();
 }
 
 float AudioSystem::NextUnit() {

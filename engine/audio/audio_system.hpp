@@ -97,7 +97,7 @@ class AudioSystem : public WorldSystem {
     void StopEffects();
     void StopMusicVoices();
     void SendEffectGains();
-    void SendMusicGains(bool force);
+    void SendMusicGains();
     float EffectGain(const Voice& v) const;
     float MusicGain(const MusicVoice& m) const;
     float NextUnit();  // uniform in [-1, 1]

@@ -85,7 +85,8 @@ double LayerSeconds(const SynthLayer& layer, float holdExtra) {
 }
 
 std::size_t FramesFor(double seconds) {
-    return seconds <= 0 ? 0 : static_cast<std::size_t>(std::ceil(seconds * kSampleRate));
+    // Rounding error (lengths come from floats) must not add a sample to a whole number of them.
+    return seconds <= 0 ? 0 : static_cast<std::size_t>(std::ceil(seconds * kSampleRate - 1e-3));
 }
 
 std::size_t LayersFrames(const std::vector<SynthLayer>& layers, float holdExtra) {
