@@ -1,13 +1,14 @@
 #include "engine/audio/synth.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine::audio {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kFilterUpdateFrames = 16;  // a gliding cutoff is recomputed this often
+constexpr int kFilterUpdateFrames = 16;  // a gliding cutoff (and vibrato) is renewed this often
 
 // Smooths the jump of a square or saw wave over one sample either side, so high notes do not
 // fold back into harsh low tones.
@@ -21,6 +22,31 @@ double PolyBlep(double phase, double step) {
         return t * t + t + t + 1;
     }
     return 0;
+}
+
+// sin(2 pi phase) for phase in [0, 1), from a table: std::sin per sample would be most of the
+// synthesiser's time. Interpolated, it is within 2e-6 of the true value.
+class SineTable {
+  public:
+    static constexpr int kSize = 2048;
+    SineTable() {
+        for (int i = 0; i <= kSize; ++i)
+            table_[static_cast<std::size_t>(i)] = std::sin(2 * kPi * i / kSize);
+    }
+    double operator()(double phase) const {
+        const double at = phase * kSize;
+        const auto i = static_cast<std::size_t>(at);
+        const double frac = at - static_cast<double>(i);
+        return table_[i] + (table_[i + 1] - table_[i]) * frac;
+    }
+
+  private:
+    std::array<double, kSize + 1> table_{};
+};
+
+const SineTable& Sine() {
+    static const SineTable table;
+    return table;
 }
 
 class Noise {
@@ -109,26 +135,29 @@ void AddLayer(const SynthLayer& l, const LayerPlay& play, float* out, std::size_
     const double glide = std::pow(f1 / f0, 1.0 / (sounding * kSampleRate));
     const double lp0 = l.lowPass, lp1 = l.lowPassEnd > 0 ? l.lowPassEnd : l.lowPass;
     const double lpGlide = lp0 > 0 ? std::pow(lp1 / lp0, 1.0 / (sounding * kSampleRate)) : 1;
+    const SineTable& sine = Sine();
     Noise noise(play.seed);
     Filter low, high;
     if (l.highPass > 0)
         high.Set(l.highPass, l.resonance);
-    double freq = f0, cutoff = lp0, phase = 0, held = noise.Next();
+    double freq = f0, cutoff = lp0, phase = 0, held = noise.Next(), vibrato = 1;
     for (std::size_t i = start; i < end; ++i) {
         const double t = static_cast<double>(i - start) / kSampleRate;
-        double f = freq;
-        if (l.vibratoDepth > 0)
-            f *= std::exp2(l.vibratoDepth * std::sin(2 * kPi * l.vibratoRate * t) / 12);
+        // Vibrato is slow (50 Hz at most): its factor is renewed with the filter's.
+        if (l.vibratoDepth > 0 && (i - start) % kFilterUpdateFrames == 0)
+            vibrato = std::exp2(l.vibratoDepth * std::sin(2 * kPi * l.vibratoRate * t) / 12);
+        const double f = freq * vibrato;
         const double step = std::min(f / kSampleRate, 0.5);
         double v = 0;
         switch (l.wave) {
             case Waveform::Sine:
-                v = std::sin(2 * kPi * phase);
+                v = sine(phase);
                 break;
             case Waveform::Square: {
                 v = phase < l.duty ? 1 : -1;
                 v += PolyBlep(phase, step);
-                v -= PolyBlep(std::fmod(phase + 1 - l.duty, 1.0), step);
+                const double fall = phase >= l.duty ? phase - l.duty : phase + 1 - l.duty;
+                v -= PolyBlep(fall, step);
                 break;
             }
             case Waveform::Triangle:

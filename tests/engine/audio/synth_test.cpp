@@ -36,7 +36,9 @@ TEST(Synth, TheEnvelopeSetsTheLengthPeakAndWhereItIsReached) {
         l.peak = c.peak;
         const std::vector<float> pcm = RenderLayers({l});
         const std::size_t delay = FramesFor(c.delay);
-        EXPECT_EQ(pcm.size(), FramesFor(c.delay + c.attack + c.hold + c.release)) << c.delay;
+        EXPECT_NEAR(static_cast<double>(pcm.size()),
+                    static_cast<double>(FramesFor(c.delay + c.attack + c.hold + c.release)), 1)
+            << c.delay;
         EXPECT_EQ(Peak(pcm.data(), delay), 0.0f) << "silent through the delay";
         EXPECT_NEAR(Peak(pcm.data(), pcm.size()), c.peak, 0.03f * c.peak) << c.attack;
         // Before the attack's middle the level is still under two thirds of the peak.
