@@ -49,6 +49,9 @@ mergeInto(LibraryManager.library, {
       limiter.connect(context.destination);
       BBAudio.context = context;
       BBAudio.output = limiter;
+      // Some browsers (headless ones, desktops the player has used a lot) would start at once;
+      // every page keeps the same rule instead: sound from the first touch on.
+      context.suspend().catch(function() {});
       context.onstatechange = BBAudio.report;
       var unlock = function() {
         BBAudio.unlocked = true;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
-#include <sstream>
+#include <cstdio>
 
 #include "engine/audio/audio_backend.hpp"
 #include "engine/audio/music_render.hpp"
@@ -38,9 +38,9 @@ void OnlyFields(const ContentNode& n, std::initializer_list<const char*> known) 
 float FloatIn(const ContentNode& n, float min, float max) {
     const float v = n.Float();
     if (!(v >= min && v <= max)) {
-        std::ostringstream text;
-        text << "expected a number from " << min << " to " << max;
-        n.Fail(text.str());
+        char text[96];
+        std::snprintf(text, sizeof text, "expected a number from %g to %g", min, max);
+        n.Fail(text);
     }
     return v;
 }
@@ -144,10 +144,13 @@ double NoteFrequency(const std::string& token) {
 // One line of a pattern, a token per step: a note ("C4"), the instrument's own pitch ("X", or
 // "x" softer), "-" to hold the note before one step longer, "." for silence.
 std::vector<std::string> Tokens(const std::string& line) {
-    std::istringstream in(line);
     std::vector<std::string> tokens;
-    for (std::string t; in >> t;)
-        tokens.push_back(t);
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(" \t\n", at)) != std::string::npos) {
+        const std::size_t end = std::min(line.find_first_of(" \t\n", at), line.size());
+        tokens.push_back(line.substr(at, end - at));
+        at = end;
+    }
     return tokens;
 }
 
