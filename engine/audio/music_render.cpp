@@ -1,7 +1,6 @@
 #include "engine/audio/music_render.hpp"
 
-#include <map>
-#include <tuple>
+#include <algorithm>
 
 #include "engine/audio/synth.hpp"
 
@@ -22,24 +21,31 @@ std::vector<float> RenderMusic(const MusicDesc& music) {
         return loop;
     const double step = StepSeconds(music);
     // A loop repeats the same notes many times: each distinct one is synthesised once.
-    using Key = std::tuple<int, float, int, float>;
-    std::map<Key, std::vector<float>> rendered;
+    struct Rendered {
+        int instrument, steps;
+        float ratio, velocity;
+        std::vector<float> pcm;
+    };
+    std::vector<Rendered> rendered;
     for (const MusicNote& note : music.notes) {
         if (note.instrument < 0 ||
             static_cast<std::size_t>(note.instrument) >= music.instruments.size())
             continue;
-        const Key key{note.instrument, note.ratio, note.steps, note.velocity};
-        auto it = rendered.find(key);
+        auto it = std::find_if(rendered.begin(), rendered.end(), [&](const Rendered& r) {
+            return r.instrument == note.instrument && r.steps == note.steps &&
+                   r.ratio == note.ratio && r.velocity == note.velocity;
+        });
         if (it == rendered.end()) {
             LayerPlay play;
             play.pitch = note.ratio;
             play.holdExtra = static_cast<float>(step * (note.steps - 1));
             play.level = note.velocity;
             play.seed = 0x2545f491u + static_cast<std::uint32_t>(note.instrument) * 7919u;
-            it =
-                rendered.emplace(key, RenderLayers(music.instruments[note.instrument], play)).first;
+            rendered.push_back({note.instrument, note.steps, note.ratio, note.velocity,
+                                RenderLayers(music.instruments[note.instrument], play)});
+            it = rendered.end() - 1;
         }
-        const std::vector<float>& pcm = it->second;
+        const std::vector<float>& pcm = it->pcm;
         std::size_t at = static_cast<std::size_t>(note.step * step * kSampleRate + 0.5) % frames;
         for (float sample : pcm) {
             loop[at] += sample;

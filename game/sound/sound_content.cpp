@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <map>
-#include <cstdio>
 
 #include "engine/audio/audio_backend.hpp"
 #include "engine/audio/music_render.hpp"
@@ -28,6 +27,36 @@ constexpr double kLongestLoop = 60;
 constexpr int kMostSteps = 4096;
 constexpr int kMostPriority = 10;
 
+// A number field of a layer: required, or optional with a default; `offAtZero`: 0 switches the
+// feature off, any other value must be in range.
+struct LayerField {
+    const char* name;
+    float SynthLayer::*member;
+    bool required;
+    float fallback;
+    float min, max;
+    bool offAtZero;
+};
+
+constexpr LayerField kLayerFields[] = {
+    {"duty", &SynthLayer::duty, false, 0.5f, 0.05f, 0.95f, false},
+    {"frequency", &SynthLayer::frequency, true, 0, kLowestHz, kHighestHz, false},
+    {"frequencyEnd", &SynthLayer::frequencyEnd, false, 0, kLowestHz, kHighestHz, false},
+    {"delay", &SynthLayer::delay, false, 0, 0, 5, false},
+    {"attack", &SynthLayer::attack, true, 0, 0, 5, false},
+    {"hold", &SynthLayer::hold, true, 0, 0, 10, false},
+    {"release", &SynthLayer::release, true, 0, 0, 10, false},
+    {"peak", &SynthLayer::peak, false, 1, 0, 1, false},
+    {"vibratoDepth", &SynthLayer::vibratoDepth, false, 0, 0, 12, false},
+    {"vibratoRate", &SynthLayer::vibratoRate, false, 0, 0, 50, false},
+    {"lowPass", &SynthLayer::lowPass, false, 0, kLowestHz, kHighestHz, true},
+    {"lowPassEnd", &SynthLayer::lowPassEnd, false, 0, kLowestHz, kHighestHz, true},
+    {"highPass", &SynthLayer::highPass, false, 0, kLowestHz, kHighestHz, true},
+    {"resonance", &SynthLayer::resonance, false, 0.707f, 0.1f, 20, false},
+};
+
+constexpr const char* kWaveNames[] = {"sine", "square", "triangle", "saw", "noise"};
+
 // A misspelt field would otherwise be ignored without a word.
 void OnlyFields(const ContentNode& n, std::initializer_list<const char*> known) {
     for (const std::string& key : n.Keys())
@@ -35,11 +64,14 @@ void OnlyFields(const ContentNode& n, std::initializer_list<const char*> known) 
             n[key].Fail("unknown field");
 }
 
-float FloatIn(const ContentNode& n, float min, float max) {
+float FloatIn(const ContentNode& n, float min, float max, bool offAtZero = false) {
     const float v = n.Float();
+    if (offAtZero && v == 0)
+        return v;
     if (!(v >= min && v <= max)) {
         char text[96];
-        std::snprintf(text, sizeof text, "expected a number from %g to %g", min, max);
+        std::snprintf(text, sizeof text, "expected %sa number from %g to %g",
+                      offAtZero ? "0 (off) or " : "", min, max);
         n.Fail(text);
     }
     return v;
@@ -49,54 +81,31 @@ float Optional(const ContentNode& n, const char* key, float fallback, float min,
     return n.Has(key) ? FloatIn(n[key], min, max) : fallback;
 }
 
-// 0 (off) or a frequency.
-float Cutoff(const ContentNode& n, const char* key) {
-    if (!n.Has(key))
-        return 0;
-    const float v = n[key].Float();
-    if (v != 0 && !(v >= kLowestHz && v <= kHighestHz))
-        n[key].Fail("expected 0 (off) or a frequency from 10 to 24000 Hz");
-    return v;
-}
-
 Waveform ReadWave(const ContentNode& n) {
-    static const std::map<std::string, Waveform> kWaves = {{"sine", Waveform::Sine},
-                                                           {"square", Waveform::Square},
-                                                           {"triangle", Waveform::Triangle},
-                                                           {"saw", Waveform::Saw},
-                                                           {"noise", Waveform::Noise}};
-    auto it = kWaves.find(n.String());
-    if (it == kWaves.end())
-        n.Fail("expected one of sine, square, triangle, saw, noise");
-    return it->second;
+    const std::string name = n.String();
+    for (std::size_t i = 0; i < std::size(kWaveNames); ++i)
+        if (name == kWaveNames[i])
+            return static_cast<Waveform>(i);
+    n.Fail("expected one of sine, square, triangle, saw, noise");
 }
 
 SynthLayer ReadLayer(const ContentNode& n) {
-    OnlyFields(n, {"wave", "duty", "frequency", "frequencyEnd", "delay", "attack", "hold",
-                   "release", "peak", "vibratoDepth", "vibratoRate", "lowPass", "lowPassEnd",
-                   "highPass", "resonance"});
+    for (const std::string& key : n.Keys())
+        if (key != "wave" && std::none_of(std::begin(kLayerFields), std::end(kLayerFields),
+                                          [&](const LayerField& f) { return key == f.name; }))
+            n[key].Fail("unknown field");  // as OnlyFields does, against the table
     SynthLayer l;
     l.wave = ReadWave(n["wave"]);
-    l.duty = Optional(n, "duty", 0.5f, 0.05f, 0.95f);
-    l.frequency = FloatIn(n["frequency"], kLowestHz, kHighestHz);
-    l.frequencyEnd = Optional(n, "frequencyEnd", l.frequency, kLowestHz, kHighestHz);
-    l.delay = Optional(n, "delay", 0, 0, 5);
-    l.attack = FloatIn(n["attack"], 0, 5);
-    l.hold = FloatIn(n["hold"], 0, 10);
-    l.release = FloatIn(n["release"], 0, 10);
-    l.peak = Optional(n, "peak", 1, 0, 1);
-    l.vibratoDepth = Optional(n, "vibratoDepth", 0, 0, 12);
-    l.vibratoRate = Optional(n, "vibratoRate", 0, 0, 50);
-    l.lowPass = Cutoff(n, "lowPass");
-    l.lowPassEnd = Cutoff(n, "lowPassEnd");
+    for (const LayerField& f : kLayerFields)
+        l.*f.member = f.required || n.Has(f.name) ? FloatIn(n[f.name], f.min, f.max, f.offAtZero)
+                                                  : f.fallback;
+    if (!n.Has("frequencyEnd"))
+        l.frequencyEnd = l.frequency;
     if (l.lowPassEnd > 0 && l.lowPass == 0)
         n["lowPassEnd"].Fail("needs lowPass to glide from");
-    l.highPass = Cutoff(n, "highPass");
-    l.resonance = Optional(n, "resonance", 0.707f, 0.1f, 20);
-    const double seconds = engine::audio::LayerSeconds(l);
     if (!(l.attack + l.hold + l.release > 0))
         n.Fail("attack, hold and release are all 0: the layer makes no sound");
-    if (seconds > kLongestLayer)
+    if (engine::audio::LayerSeconds(l) > kLongestLayer)
         n.Fail("lasts longer than 10 seconds in all");
     return l;
 }
@@ -202,27 +211,28 @@ MusicDesc ReadMusic(const std::string& name, const ContentNode& n) {
     music.stepsPerBeat = n["stepsPerBeat"].Int(1, 16);
     music.volume = Optional(n, "volume", 1, 0, 1);
     const ContentNode instruments = n["instruments"];
-    std::map<std::string, int> instrumentIndex;
-    for (const std::string& key : instruments.Keys()) {
+    const std::vector<std::string> instrumentNames = instruments.Keys();
+    for (const std::string& key : instrumentNames) {
         const ContentNode entry = instruments[key];
         OnlyFields(entry, {"layers"});
-        instrumentIndex[key] = static_cast<int>(music.instruments.size());
         music.instruments.push_back(ReadLayers(entry["layers"]));
     }
     if (music.instruments.empty())
         instruments.Fail("expected at least one instrument");
     // Patterns are read when the sequence first uses them; each is a set of equally long lines.
     const ContentNode patterns = n["patterns"];
-    std::map<std::string, std::vector<Track>> patternTracks;
-    for (const std::string& key : patterns.Keys()) {
+    const std::vector<std::string> patternNames = patterns.Keys();
+    std::vector<std::vector<Track>> patternTracks;
+    for (const std::string& key : patternNames) {
         const ContentNode pattern = patterns[key];
         std::vector<Track> tracks;
         for (const std::string& instrument : pattern.Keys()) {
             const ContentNode line = pattern[instrument];
-            auto it = instrumentIndex.find(instrument);
-            if (it == instrumentIndex.end())
+            auto it = std::find(instrumentNames.begin(), instrumentNames.end(), instrument);
+            if (it == instrumentNames.end())
                 line.Fail("no instrument of that name");
-            tracks.push_back({it->second, instrument, Tokens(line.String())});
+            tracks.push_back({static_cast<int>(it - instrumentNames.begin()), instrument,
+                              Tokens(line.String())});
             if (tracks.back().steps.empty())
                 line.Fail("expected at least one step");
             if (tracks.back().steps.size() != tracks.front().steps.size())
@@ -232,23 +242,25 @@ MusicDesc ReadMusic(const std::string& name, const ContentNode& n) {
         }
         if (tracks.empty())
             pattern.Fail("expected at least one instrument's line");
-        patternTracks[key] = std::move(tracks);
+        patternTracks.push_back(std::move(tracks));
     }
     const ContentNode sequence = n["sequence"];
     const std::size_t count = sequence.ArraySize(1);
     int step = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string key = sequence[i].String();
-        auto it = patternTracks.find(key);
-        if (it == patternTracks.end())
+        auto it = std::find(patternNames.begin(), patternNames.end(), key);
+        if (it == patternNames.end())
             sequence[i].Fail("no pattern of that name");
         const ContentNode pattern = patterns[key];
-        for (const Track& track : it->second) {
+        const std::vector<Track>& tracks =
+            patternTracks[static_cast<std::size_t>(it - patternNames.begin())];
+        for (const Track& track : tracks) {
             AddNotes(pattern[track.name], track, step,
                      music.instruments[static_cast<std::size_t>(track.instrument)][0].frequency,
                      music.notes);
         }
-        step += static_cast<int>(it->second.front().steps.size());
+        step += static_cast<int>(tracks.front().steps.size());
         if (step > kMostSteps)
             sequence.Fail("more than 4096 steps in all");
     }

@@ -1,12 +1,10 @@
 #include "game/ui/my_button.hpp"
+#include "game/sound/play_sound.hpp"
 
-#include "engine/audio/audio_system.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "game/sound/sound_names.hpp"
 #include "game/ui/my_vibration.hpp"
 #include "game/ui/pop_scale.hpp"
 
@@ -24,7 +22,7 @@ void MyButton::ClickButton() {
         return;
     OnClick.Raise();
     MyVibration::Haptic(MyHapticTypes::LightImpact);
-    world().Use<engine::audio::AudioSystem>().Play(game::sounds::kTap);
+    game::PlaySound(*this, game::sounds::kTap);
 }
 
 void MyButton::Pop(float settle) {

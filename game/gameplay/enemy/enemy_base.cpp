@@ -6,6 +6,7 @@
 #include "game/config/saturating.hpp"
 #include "game/gameplay/number_text.hpp"
 #include "game/gameplay/tower/tower_view.hpp"
+#include "game/sound/play_sound.hpp"
 #include "game/ui/my_vibration.hpp"
 
 namespace Game::Scripts::Gameplay {
@@ -63,6 +64,7 @@ void EnemyBase::TakeDamage(int, bool isTowerDamage) {
         _enemyAnimator->SetTrigger("Hit");
     }
     MyVibration::Haptic(MyHapticTypes::LightImpact);
+    game::PlaySound(*this, game::sounds::kHit);
     std::optional<int> stage = HealthStage(_currentHp, _maxHp);
     if (stage && _healthColor && _scaleModel) {
         const auto index = static_cast<std::size_t>(*stage);
@@ -113,6 +115,7 @@ void EnemyBase::Death() {
     _towerView.Reset();
     OnDeath.Raise(*this);
     MyVibration::Haptic(MyHapticTypes::LightImpact);
+    game::PlaySound(*this, game::sounds::kEnemyDeath);
 }
 
 void EnemyBase::DeactivateEnemy() {

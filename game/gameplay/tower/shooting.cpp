@@ -9,6 +9,7 @@
 #include "game/config/saturating.hpp"
 #include "game/gameplay/enemy/enemy_base.hpp"
 #include "game/gameplay/tower/tower_view.hpp"
+#include "game/sound/play_sound.hpp"
 #include "game/ui/my_vibration.hpp"
 
 namespace Game::Scripts::Gameplay {
@@ -116,6 +117,7 @@ void Shooting::Launch(Arrow& arrow) {
     arrow.SetStartValues();
     arrow.SetIsFlying(true);
     MyVibration::Haptic(MyHapticTypes::LightImpact);
+    game::PlaySound(*this, game::sounds::kArrow);
     engine::Ref<Shooting> self = *this;
     engine::Ref<Arrow> flying = arrow;
     engine::tween::Jump(a, _shootPosition, kJumpPower, 1, kFlightSeconds)

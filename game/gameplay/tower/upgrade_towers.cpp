@@ -13,6 +13,7 @@
 #include "game/flow/scene_ui.hpp"
 #include "game/gameplay/enemy/enemy_simple.hpp"
 #include "game/gameplay/tower/tower_view.hpp"
+#include "game/sound/play_sound.hpp"
 #include "game/ui/game_window.hpp"
 
 namespace Game::Scripts::Gameplay::Tower {
@@ -87,6 +88,7 @@ void UpgradeTowers::UpgradeTower() {
         return;
     _sceneData.SetCountTowersPowerUpgrade(game::SaturatingAdd(TowerPower(), 1));
     PurchasePossibilityCheck(false);
+    game::PlaySound(*_sceneUI, game::sounds::kPurchase);
     _isDelayLeveling = true;
     _sceneData.SetTowersPowerStartLevel(
         game::SaturatingAdd(_sceneData.TowersPowerStartLevel(), kNumberAddedTowerPower));
@@ -101,6 +103,7 @@ void UpgradeTowers::UpgradeMoneyForEnemies() {
         return;
     _sceneData.SetCountLevelAddedMoneyPercent(game::SaturatingAdd(MoneyLevel(), 1));
     PurchasePossibilityCheck(false);
+    game::PlaySound(*_sceneUI, game::sounds::kPurchase);
     _isDelayLeveling = true;
     const int divisor = _sceneData.PercentAddedMoneyForEnemiesDeath();
     _sceneData.SetMoneyForSimpleEnemy(GrownAmount(
