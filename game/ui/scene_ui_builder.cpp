@@ -5,7 +5,9 @@
 #include "game/flow/scene_ui.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
+#include "game/ui/settings.hpp"
 #include "game/ui/settings_expand_button.hpp"
+#include "game/ui/switch_button.hpp"
 #include "game/ui/ui_builder.hpp"
 #include "game/ui/vibro_button.hpp"
 #include "game/ui/victory_window.hpp"
@@ -71,6 +73,20 @@ void BuildSettingsPanel(UiBuilder& ui, Transform& root, UI::SettingsExpandButton
     vibro.Link({.targetImage = vibro.gameObject().GetComponent<engine::Image>(),
                 .onImage = FlatSprite(colours.upgradeOn),
                 .offImage = FlatSprite(colours.upgradeOff)});
+    const auto addSwitch = [&](const char* name, const UiRect& place, const char* label,
+                               bool (*isOn)(), void (*setOn)(bool)) {
+        auto& button = ui.ShownButton<UI::SwitchButton>(panel.transform(), name, place,
+                                                        colours.upgradeOn, label, 56);
+        button.Link({.targetImage = button.gameObject().GetComponent<engine::Image>(),
+                     .onImage = FlatSprite(colours.upgradeOn),
+                     .offImage = FlatSprite(colours.upgradeOff),
+                     .isOn = isOn,
+                     .setOn = setOn});
+    };
+    addSwitch("SoundButton", at.soundButton, "SOUND", &Settings::SoundEnabled,
+              &Settings::SetSoundEnabled);
+    addSwitch("MusicButton", at.musicButton, "MUSIC", &Settings::MusicEnabled,
+              &Settings::SetMusicEnabled);
     auto& hide = ui.ShownButton<UI::HideSettingsButton>(panel.transform(), "HideSettingsButton",
                                                         at.hideSettingsButton,
                                                         colours.primaryButton, "CLOSE", 56);

@@ -45,6 +45,8 @@ GameWindowLayout GameWindowLayout::Load(const ContentNode& window, const Content
         .playButton = ReadRect(places["playButton"]),
         .settingsPanel = ReadRect(places["settingsPanel"]),
         .vibrationButton = ReadRect(places["vibrationButton"]),
+        .soundButton = ReadRect(places["soundButton"]),
+        .musicButton = ReadRect(places["musicButton"]),
         .hideSettingsButton = ReadRect(places["hideSettingsButton"]),
     };
 }

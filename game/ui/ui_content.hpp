@@ -30,7 +30,7 @@ struct GameWindowLayout {
     UiRect settingsButton, restartButton, balance, levelTitle, enemyCounter, progressBar,
         upgradeTowerPowerButton, upgradeMoneyButton, playButton;
     // The settings panel under the settings button, with its two buttons.
-    UiRect settingsPanel, vibrationButton, hideSettingsButton;
+    UiRect settingsPanel, vibrationButton, soundButton, musicButton, hideSettingsButton;
 
     static GameWindowLayout Load(const ContentNode& window, const ContentNode& places);
 };
