@@ -23,6 +23,8 @@ class SwitchButton : public MyButton {
     void ClickButton() override;
     void ChangeImage();
     bool IsOn() const { return _links.isOn(); }
+    // Whether this is the switch of the choice `isOn` reads.
+    bool Switches(bool (*isOn)()) const { return _links.isOn == isOn; }
 
   private:
     Links _links{};
