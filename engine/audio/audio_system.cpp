@@ -18,7 +18,8 @@ float Clamp01(float v) {
 
 // Exponential approach with time constant tau, independent of the frame rate.
 float Approach(float value, float target, float seconds, float tau) {
-    return target + (value - target) * std::exp(-seconds / tau);
+    constexpr float kLog2E = 1.44269504f;
+    return target + (value - target) * std::exp2(-seconds / tau * kLog2E);
 }
 
 }  // namespace

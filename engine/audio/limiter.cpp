@@ -8,7 +8,7 @@
 namespace engine::audio {
 namespace {
 // Recovery per sample: about 0.1 s from deep reduction back to unity.
-const float kRelease = 1.0f - std::exp(-1.0f / (0.1f * kSampleRate));
+const float kRelease = 1.0f - std::exp2(-1.44269504f / (0.1f * kSampleRate));
 }  // namespace
 
 void Limiter::Process(float* samples, std::size_t count) {

@@ -30,11 +30,10 @@ SoundBank::SoundBank(SoundLibrary library) : library_(std::move(library)) {
                            .volumeVariation = 0,
                            .ducksMusic = false,
                            .pcm = {}});
-    byName_.resize(sounds_.size());
-    for (std::size_t i = 0; i < byName_.size(); ++i)
-        byName_[i] = static_cast<SoundId>(i);
-    std::stable_sort(byName_.begin(), byName_.end(),
-                     [this](SoundId a, SoundId b) { return sound(a).name < sound(b).name; });
+    // A few dozen names, sorted once; inserting after equal names keeps the library's order.
+    const auto byName = [this](SoundId a, SoundId b) { return sound(a).name < sound(b).name; };
+    for (SoundId id = 0; id < size(); ++id)
+        byName_.insert(std::upper_bound(byName_.begin(), byName_.end(), id, byName), id);
 }
 
 SoundId SoundBank::Lookup(std::string_view name, bool music) const {

@@ -8,6 +8,8 @@ namespace engine::audio {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// Single-precision library functions throughout: their double forms would add to the page's
+// download for no audible gain.
 constexpr int kFilterUpdateFrames = 16;  // a gliding cutoff (and vibrato) is renewed this often
 
 // Smooths the jump of a square or saw wave over one sample either side, so high notes do not
@@ -31,7 +33,7 @@ class SineTable {
     static constexpr int kSize = 2048;
     SineTable() {
         for (int i = 0; i <= kSize; ++i)
-            table_[static_cast<std::size_t>(i)] = std::sin(2 * kPi * i / kSize);
+            table_[static_cast<std::size_t>(i)] = std::sin(static_cast<float>(2 * kPi * i / kSize));
     }
     double operator()(double phase) const {
         const double at = phase * kSize;
@@ -69,7 +71,7 @@ class Filter {
   public:
     void Set(double cutoff, double q) {
         cutoff = std::clamp(cutoff, 10.0, 0.45 * kSampleRate);
-        const double g = std::tan(kPi * cutoff / kSampleRate);
+        const double g = std::tan(static_cast<float>(kPi * cutoff / kSampleRate));
         k_ = 1 / std::max(q, 0.1);
         a1_ = 1 / (1 + g * (g + k_));
         a2_ = g * a1_;
@@ -145,7 +147,8 @@ void AddLayer(const SynthLayer& l, const LayerPlay& play, float* out, std::size_
         const double t = static_cast<double>(i - start) / kSampleRate;
         // Vibrato is slow (50 Hz at most): its factor is renewed with the filter's.
         if (l.vibratoDepth > 0 && (i - start) % kFilterUpdateFrames == 0)
-            vibrato = std::exp2(l.vibratoDepth * std::sin(2 * kPi * l.vibratoRate * t) / 12);
+            vibrato = std::exp2(l.vibratoDepth *
+                                std::sin(static_cast<float>(2 * kPi * l.vibratoRate * t)) / 12);
         const double f = freq * vibrato;
         const double step = std::min(f / kSampleRate, 0.5);
         double v = 0;
