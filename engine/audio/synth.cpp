@@ -157,7 +157,9 @@ void AddLayer(const SynthLayer& l, const LayerPlay& play, float* out, std::size_
                 v = sine(phase);
                 break;
             case Waveform::Square: {
-                v = phase < l.duty ? 1 : -1;
+                // Less than a half period high would leave an offset that adds up over voices
+                // and eats the mix's headroom: the wave is centred on zero.
+                v = (phase < l.duty ? 1 : -1) + 1 - 2 * static_cast<double>(l.duty);
                 v += PolyBlep(phase, step);
                 const double fall = phase >= l.duty ? phase - l.duty : phase + 1 - l.duty;
                 v -= PolyBlep(fall, step);

@@ -99,6 +99,23 @@ TEST(Synth, NoiseSpreadsOverTheSpectrumAndTheFiltersShapeIt) {
     EXPECT_GT(spectrum(high).centroid, 1.3 * hiss.centroid);
 }
 
+TEST(Synth, EveryWaveIsCentredOnZero) {
+    // An offset would add up over voices and eat the mix's headroom.
+    for (Waveform wave :
+         {Waveform::Sine, Waveform::Square, Waveform::Triangle, Waveform::Saw, Waveform::Noise})
+        for (float duty : {0.5f, 0.25f, 0.1f}) {
+            // Noise draws a value twice a period: a high rate, so its mean settles.
+            SynthLayer l = Tone(wave, wave == Waveform::Noise ? 20000 : 220, 0, 0.5f, 0);
+            l.duty = duty;
+            const std::vector<float> pcm = RenderLayers({l});
+            double sum = 0;
+            for (float v : pcm)
+                sum += v;
+            EXPECT_NEAR(sum / static_cast<double>(pcm.size()), 0, 0.01)
+                << static_cast<int>(wave) << " duty " << duty;
+        }
+}
+
 TEST(Synth, TheSameDescriptionGivesTheSameSamplesAndLayersGetTheirOwnNoise) {
     const SynthLayer noise = Tone(Waveform::Noise, 9000, 0.01f, 0.05f, 0.05f);
     const std::vector<float> once = RenderLayers({noise, noise});
