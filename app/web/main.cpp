@@ -5,8 +5,9 @@
 #include <string>
 
 #include "app/web/page_bindings.hpp"
-#include "app/web/web_front_end.hpp"
+#include "app/web/screen_awake.hpp"
 #include "app/web/web_audio.hpp"
+#include "app/web/web_front_end.hpp"
 #include "app/web/web_haptics.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
@@ -39,6 +40,7 @@ int main() {
     world.Use<engine::HapticsSystem>().SetBackend(&haptics);
     engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion + " (web)");
     game::StartGame(world, content);
+    world.Use<bb::web::ScreenAwake>();
     static bb::web::WebAudio sound;
     world.Use<engine::audio::AudioSystem>().SetBackend(&sound);
     // Taken only when the page asks, so frames pay nothing for it.
