@@ -1,10 +1,12 @@
 #include "game/ui/scene_ui_builder.hpp"
 
+#include "engine/storage/prefs_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "game/flow/scene_ui.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
+#include "game/ui/saved_progress_notice.hpp"
 #include "game/ui/settings.hpp"
 #include "game/ui/settings_expand_button.hpp"
 #include "game/ui/switch_button.hpp"
@@ -93,6 +95,19 @@ void BuildSettingsPanel(UiBuilder& ui, Transform& root, UI::SettingsExpandButton
     settings.Link({.childCanvas = group, .settingsButton = hide});
 }
 
+// Taps go through it: it is a word to the player, not something to press.
+void BuildSavedProgressNotice(UiBuilder& ui, Transform& root, const UiRect& at,
+                              const UiColours& colours) {
+    engine::Image& panel = ui.Panel(root, "SavedProgressNotice", colours.panel, 40, at);
+    panel.SetRaycastTarget(false);
+    panel.gameObject().AddComponent<UI::SavedProgressNotice>();
+    for (auto [line, bottom] : {std::pair{UI::SavedProgressNotice::kFirstLine, 0.5f},
+                                std::pair{UI::SavedProgressNotice::kSecondLine, 0.0f}}) {
+        ui.BandLabel(panel.transform(), "SavedProgressNoticeText", line, 44, bottom, bottom + 0.5f)
+            .SetRaycastTarget(false);
+    }
+}
+
 UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameWindowLayout& at,
                                 const UiColours& colours) {
     auto& w = MakeWindow<UI::GameWindow>(world, "GameWindow", at.times, 0);
@@ -124,6 +139,8 @@ UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameW
 
     MyButton& play =
         ui.Button(root, "PlayButton", at.playButton, colours.primaryButton, "PLAY", 96);
+    if (world.prefs().store().StartedFresh())
+        BuildSavedProgressNotice(ui, root, at.savedProgressNotice, colours);
     // Last, so the open panel is drawn over the window's other parts.
     BuildSettingsPanel(ui, root, settings, at, colours);
 

@@ -162,12 +162,16 @@ test('a new build takes over once every tab is closed, then the old cache is gon
       const [firstCache] = await offlineReady(open);
 
       const second = `block-bastion-${await deploy(site, 'second')}`;
-      const another = await openGameIn(browser.context, url);
+      // One tab plays at a time, so the second start is a reload of the open tab: a reload is
+      // not a new start, and the old build stays while its tab is open.
+      await open.reload();
+      await open.waitForFunction(() => window.__bb.status === 'running' && window.__bb.frames > 10);
+      const another = open;
       assert.equal(await buildOf(another), 'first', 'a tab of the old build is still open');
       assert.equal(await checkForUpdate(another), 'installed');
       assert.deepEqual((await another.evaluate(() => caches.keys())).sort(),
           [firstCache, second].sort());
-      assert.deepEqual([...open.problems, ...another.problems], []);
+      assert.deepEqual(open.problems, []);
       await browser.close();
 
       browser = await launch();

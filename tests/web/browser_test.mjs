@@ -11,7 +11,7 @@ import {fileURLToPath} from 'node:url';
 
 import {serveFolder} from '../../app/web/serve.mjs';
 import {launchBrowser} from './browser.mjs';
-import {busyCells, dragScreen, figureOffered, fittingCell, nextFrames, openGameIn, PHONE, prefsKey,
+import {busyCells, closeGamesIn, dragScreen, figureOffered, fittingCell, nextFrames, openGameIn, PHONE, prefsKey,
   snapshot, startLevel, state, tapScreen} from './play.mjs';
 import {colourSpread, decodePng} from './png.mjs';
 
@@ -37,6 +37,7 @@ after(async () => {
 
 // Opens the game in a new tab of the test's browser (see play.mjs for the options).
 const openGame = (options) => openGameIn(browser.context, url, options);
+const closeGames = () => closeGamesIn(browser.context, url);
 
 async function framesAdvance(page) {
   const start = (await state(page)).frames;
@@ -134,6 +135,7 @@ test('the saved store survives a reload and the first run is not repeated', asyn
   await first.close();
 
   // Money earned before the reload: a second first run would reset it to 50.
+  await closeGames();
   const page = await browser.context.newPage();
   await page.addInitScript((k) => {
     const prefs = JSON.parse(localStorage.getItem(k));
@@ -249,6 +251,86 @@ test('a figure let go off the field goes back to where it was offered', async ()
       Math.abs(after.figure.screen.y - offered.figure.screen.y) < 1,
       `back at ${JSON.stringify(offered.figure.screen)}: ${JSON.stringify(after.figure.screen)}`);
   assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('a second tab waits, takes over once asked, and neither loses what the other saved', async () => {
+  const first = await openGame();
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pageshow')));
+  const key = await prefsKey(first);
+  assert.ok(key, 'the first tab saved its store');
+
+  const second = await browser.context.newPage();
+  second.problems = [];
+  second.on('pageerror', (error) => second.problems.push(String(error)));
+  await second.goto(url);
+  const notice = second.getByText('The game is open in another tab');
+  await notice.waitFor();
+  writeFileSync(join(artifacts, 'second-tab.png'), await second.screenshot());
+  assert.equal((await state(second)).oneTab, 'waiting');
+  assert.ok(!((await state(second)).frames > 0), 'the waiting tab runs no game');
+  assert.equal((await state(first)).oneTab, 'playing');
+
+  // Written behind the first tab's back: its own save as it hands over must replace this, so
+  // the second tab reads what the first had when it stopped.
+  await first.evaluate((k) => {
+    const prefs = JSON.parse(localStorage.getItem(k));
+    prefs.ints.Balance = 4321;
+    localStorage.setItem(k, JSON.stringify(prefs));
+  }, key);
+  const savesBefore = (await state(first)).saves;
+  await second.getByRole('button', {name: 'Play here'}).click();
+  await second.waitForFunction(() => window.__bb.status === 'running' && window.__bb.frames > 10);
+  const stopped = await state(first);
+  assert.equal(stopped.oneTab, 'stopped');
+  assert.equal(stopped.saves, savesBefore + 1, 'the first tab saved as it handed over');
+  await first.getByText('The game is open in another tab').waitFor();
+  writeFileSync(join(artifacts, 'handed-over.png'), await first.screenshot());
+
+  const handed = JSON.parse(await first.evaluate((k) => localStorage.getItem(k), key));
+  assert.notEqual(handed.ints.Balance, 4321);
+  await second.waitForFunction((b) => window.__bb.texts.includes(String(b)), handed.ints.Balance);
+
+  // The stopped tab never writes again, whatever happens to it, even in front.
+  await first.bringToFront();
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  await first.waitForTimeout(300);
+  assert.equal((await state(first)).saves, stopped.saves);
+  assert.equal((await state(first)).frames, stopped.frames, 'its frames have stopped');
+  await first.close();
+  await second.bringToFront();
+  await framesAdvance(second);
+  assert.deepEqual(second.problems, []);
+  await second.close();
+});
+
+test('a store that cannot be read, with no backup, is kept and the start screen says so', async () => {
+  const first = await openGame();
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  const key = await prefsKey(first);
+  await closeGames();
+  const page = await browser.context.newPage();
+  await page.addInitScript((k) => {
+    if (sessionStorage.getItem('damaged')) return;
+    sessionStorage.setItem('damaged', '1');
+    for (const name of Object.keys(localStorage)) {
+      if (name.includes('/prefs.json.')) localStorage.removeItem(name);
+    }
+    localStorage.setItem(k, '{"ints": {"Level": 6}, "floats": {}, "strings": {}');
+  }, key);
+  await page.goto(url);
+  const lines = ['Saved progress could not be read.', 'A copy was kept; starting fresh.'];
+  await page.waitForFunction((w) => w.every((l) => window.__bb.texts.includes(l)), lines);
+  await page.waitForTimeout(1500);
+  writeFileSync(join(artifacts, 'progress-lost.png'), await page.screenshot());
+  const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) =>
+      k.includes('/prefs.json.corrupt-')).map((k) => localStorage.getItem(k)));
+  assert.deepEqual(kept, ['{"ints": {"Level": 6}, "floats": {}, "strings": {}']);
+
+  const {viewport} = await state(page);
+  await tapScreen(page, viewport.width / 2, viewport.height * 0.1);
+  await page.waitForFunction((w) => !w.some((l) => window.__bb.texts.includes(l)), lines);
   await page.close();
 });
 

@@ -11,6 +11,13 @@ export const state = (page) => page.evaluate(() => structuredClone(window.__bb))
 export const prefsKey = (page) => page.evaluate(() =>
     Object.keys(localStorage).find((k) => k.endsWith('/prefs.json')));
 
+// Closes every tab of the context that shows the game at url.
+export async function closeGamesIn(context, url) {
+  for (const open of context.pages()) {
+    if (open.url().startsWith(url)) await open.close();
+  }
+}
+
 // Opens the game at url in a new tab of the browser context and waits until it has run some
 // frames. Page errors and console errors are collected in page.problems; every test checks it is
 // still empty at the end.
@@ -28,6 +35,8 @@ export async function openGameIn(context, url, {firstRun = false, lessonDone = f
     assert.ok(key, 'the first run saved its store');
     await first.close();
   }
+  // One tab plays at a time: a game left open by an earlier step would keep this one waiting.
+  await closeGamesIn(context, url);
   const page = await context.newPage();
   if (firstRun) await page.addInitScript(() => localStorage.clear());
   if (key) {
