@@ -16,13 +16,13 @@
 #include "engine/storage/data_dir.hpp"
 #include "engine/storage/data_dir_lock.hpp"
 #include "engine/storage/prefs.hpp"
-#include "game/app_info.hpp"
-#include "game/config/balance_data.hpp"
+#include "game/common/app_info.hpp"
+#include "game/config/running_config.hpp"
 #include "game/content/content_error.hpp"
-#include "game/content/game_content.hpp"
-#include "game/flow/game_scenes.hpp"
 #include "game/publishing/analytics_service.hpp"
 #include "game/publishing/page_opener.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
 #include "game/ui/resources_view/dev_reward.hpp"
 
 namespace {
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
             world.screen().SetSize(options.screen->width, options.screen->height);
         engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion);
         game::StartGame(world, content);
-        dev.Attach(world, content);
+        dev.Attach(world);
         if (options.audioOut)
             audioOut.Attach(world);
         UI::ResourcesView::DevReward reward(static_cast<int>(options.reward));
@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
                 audioOut.AfterFrame(world);
         };
         if (options.autoplay) {
-            status = app::RunAutoplay(world, *content.config.balance, options.levels.value_or(1),
-                                      stdout, stderr, afterFrame);
+            status = app::RunAutoplay(world, world.Use<game::RunningConfig>().Balance(),
+                                      options.levels.value_or(1), stdout, stderr, afterFrame);
         } else if (options.headless) {
             long frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
             for (long f = 0; f < frames && !world.application().QuitRequested(); ++f) {

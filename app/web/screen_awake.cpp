@@ -1,7 +1,7 @@
 #include "app/web/screen_awake.hpp"
 
 #include "app/web/page_phone.hpp"
-#include "game/dev/player_view.hpp"
+#include "game/observation/player_view.hpp"
 
 namespace bb::web {
 

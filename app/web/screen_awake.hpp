@@ -4,7 +4,7 @@
 // page is also shown (a hidden page pauses the game, and the browser drops the lock).
 #include "engine/core/world.hpp"
 #include "engine/core/world_system.hpp"
-#include "game/dev/view_sources.hpp"
+#include "game/observation/view_sources.hpp"
 
 namespace bb::web {
 

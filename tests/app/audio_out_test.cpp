@@ -13,11 +13,12 @@
 #include "app/native/autoplay_run.hpp"
 #include "engine/audio/music_render.hpp"
 #include "engine/storage/prefs.hpp"
-#include "game/content/game_content.hpp"
-#include "game/dev/game_sections.hpp"
-#include "game/dev/state_snapshot.hpp"
-#include "game/flow/game_scenes.hpp"
-#include "game/ui/settings.hpp"
+#include "game/config/running_config.hpp"
+#include "game/observation/game_sections.hpp"
+#include "game/observation/state_snapshot.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
+#include "game/sound/sound_settings.hpp"
 #include "storage/scratch_dir.hpp"
 
 namespace {
@@ -45,11 +46,11 @@ Played PlayFirstLevel(bool sound, bool music) {
     game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
     engine::World world;
     world.random().Seed(3);
-    engine::Prefs::SetInt(Settings::Sound, sound ? 1 : 0);
-    engine::Prefs::SetInt(Settings::Music, music ? 1 : 0);
+    engine::Prefs::SetInt(SoundSettings::Sound, sound ? 1 : 0);
+    engine::Prefs::SetInt(SoundSettings::Music, music ? 1 : 0);
     game::StartGame(world, content);
     auto& snapshot = world.Use<game::dev::StateSnapshot>();
-    game::dev::AddGameSections(snapshot, content);
+    game::dev::AddGameSections(snapshot);
 
     app::AudioOut out;
     std::string error;
@@ -60,23 +61,24 @@ Played PlayFirstLevel(bool sound, bool music) {
     int busy = 0;
     bool flying = false;
     std::FILE* lines = std::tmpfile();
-    const int status = app::RunAutoplay(world, *content.config.balance, 1, lines, lines, [&] {
-        out.AfterFrame(world);
-        const nlohmann::json state = snapshot.Take();
-        int nowBusy = 0;
-        if (state["field"].is_object())
-            for (const auto& cell : state["field"]["cells"])
-                nowBusy += cell["busy"].get<bool>() ? 1 : 0;
-        if (nowBusy > busy)
-            played.drops.push_back(state["frame"].get<std::int64_t>());
-        busy = nowBusy;
-        bool nowFlying = false;
-        for (const auto& tower : state["towers"])
-            nowFlying = nowFlying || tower["flying"].get<int>() > 0;
-        if (nowFlying && !flying)
-            played.volleys.push_back(state["frame"].get<std::int64_t>());
-        flying = nowFlying;
-    });
+    const int status =
+        app::RunAutoplay(world, world.Use<game::RunningConfig>().Balance(), 1, lines, lines, [&] {
+            out.AfterFrame(world);
+            const nlohmann::json state = snapshot.Take();
+            int nowBusy = 0;
+            if (state["field"].is_object())
+                for (const auto& cell : state["field"]["cells"])
+                    nowBusy += cell["busy"].get<bool>() ? 1 : 0;
+            if (nowBusy > busy)
+                played.drops.push_back(state["frame"].get<std::int64_t>());
+            busy = nowBusy;
+            bool nowFlying = false;
+            for (const auto& tower : state["towers"])
+                nowFlying = nowFlying || tower["flying"].get<int>() > 0;
+            if (nowFlying && !flying)
+                played.volleys.push_back(state["frame"].get<std::int64_t>());
+            flying = nowFlying;
+        });
     std::fclose(lines);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(out.Finish(world, error)) << error;

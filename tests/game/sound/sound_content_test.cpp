@@ -10,7 +10,7 @@
 #include "engine/audio/synth.hpp"
 #include "game/content/content_file.hpp"
 #include "game/sound/sound_names.hpp"
-#include "tests/game/content/content_copy.hpp"
+#include "support/content_copy.hpp"
 
 namespace game {
 namespace {

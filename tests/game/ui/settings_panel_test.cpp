@@ -5,13 +5,14 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/canvas_group.hpp"
-#include "game/dev/game_sections.hpp"
+#include "game/observation/game_sections.hpp"
+#include "game/sound/sound_settings.hpp"
 #include "game/ui/hide_settings_button.hpp"
 #include "game/ui/settings.hpp"
 #include "game/ui/settings_expand_button.hpp"
 #include "game/ui/switch_button.hpp"
-#include "game/ui/ui_builder.hpp"
 #include "game/ui/vibro_button.hpp"
+#include "game/ui/widget_factory.hpp"
 #include "support/game_fixture.hpp"
 #include "support/run_seconds.hpp"
 
@@ -114,9 +115,9 @@ TEST_F(SettingsPanel, TheSoundAndMusicSwitchesStoreTheirChoiceAndSilenceAtOnce) 
         bool (engine::audio::AudioSystem::*enabled)() const;
     };
     const Case cases[] = {
-        {Settings::Sound, &Settings::SoundEnabled, "sound",
+        {SoundSettings::Sound, &SoundSettings::SoundEnabled, "sound",
          &engine::audio::AudioSystem::effectsEnabled},
-        {Settings::Music, &Settings::MusicEnabled, "music",
+        {SoundSettings::Music, &SoundSettings::MusicEnabled, "music",
          &engine::audio::AudioSystem::musicEnabled},
     };
     Open();
