@@ -9,6 +9,7 @@
 #include "game/board/figures/figure_pool.hpp"
 #include "game/board/take_figures.hpp"
 #include "game/board/tutorial/tutorial_controller.hpp"
+#include "game/sound/play_sound.hpp"
 #include "game/ui/my_vibration.hpp"
 
 namespace Game::Scripts::GameControllers {
@@ -87,6 +88,7 @@ void GameRaycast::Press(const engine::RaycastHit& hit) {
     if (!_currentFigure)
         return;
     MyVibration::Haptic(MyHapticTypes::LightImpact);
+    game::PlaySound(*this, game::sounds::kPickUp);
     engine::Ref<GameRaycast> self = *this;
     engine::tween::Scale(_currentFigure->transform(), kPressScale, kScaleSeconds)
         .OnComplete([self] {
@@ -117,10 +119,12 @@ void GameRaycast::Drop(const engine::RaycastHit& hit) {
     if (!cell->IsChecked() && !LessonRuns())
         Field->Check(*cell, *figure);
     if (!cell->IsAllowed() || !Field->Fits(*cell, *figure)) {
+        game::PlaySound(*this, game::sounds::kRefused);
         ReturnFigure();
         return;
     }
     Field->SetFigureOnField(*cell, *figure);
+    game::PlaySound(*this, game::sounds::kDrop);
     Field->CheckingRowIsFull();
     _currentFigure.Reset();
     TakeFigures->DropFigure();
@@ -156,6 +160,8 @@ void GameRaycast::Hover(const engine::RaycastHit& hit) {
         return;
     Field->DeactivateAllZone();
     Field->ActivateZone(*cell, *_currentFigure, !cell->IsAllowed());
+    if (cell->IsAllowed())
+        game::PlaySound(*this, game::sounds::kHover);
     _isActivateZoneParticle = true;
 }
 

@@ -48,6 +48,15 @@ bool ContentNode::Has(const std::string& key) const {
     return value_->is_object() && value_->contains(key);
 }
 
+std::vector<std::string> ContentNode::Keys() const {
+    if (!value_->is_object())
+        Fail("expected an object");
+    std::vector<std::string> keys;
+    for (auto it = value_->begin(); it != value_->end(); ++it)
+        keys.push_back(it.key());
+    return keys;
+}
+
 ContentNode ContentNode::operator[](std::size_t index) const {
     std::string child = path_ + "[" + std::to_string(index) + "]";
     if (!value_->is_array() || index >= value_->size())

@@ -17,6 +17,8 @@ class ContentNode {
 
     ContentNode operator[](const std::string& key) const;  // required member
     bool Has(const std::string& key) const;
+    // The names of an object's members, sorted (fails on anything else).
+    std::vector<std::string> Keys() const;
     ContentNode operator[](std::size_t index) const;  // element of an array
 
     int Int() const;

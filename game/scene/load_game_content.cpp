@@ -20,6 +20,7 @@ GameContent LoadGameContent(const std::string& root) {
     content.resources = ResourcesContent::Load(layout.Root()["resources"]);
     content.publishing = PublishingContent::Load(ContentFile(root, "publishing.json").Root(),
                                                  Nimbrel::Scripts::SettingsData::Load(root));
+    content.sound = SoundContent::Load(ContentFile(root, "sounds.json").Root());
     return content;
 }
 
