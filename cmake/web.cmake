@@ -22,9 +22,19 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # Bad content is reported by exception (file, field, expectation); emscripten ignores exceptions
-# unless asked, which would turn that message into an abort.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# unless asked, which would turn that message into an abort. WebAssembly's own exceptions, not
+# emscripten's JavaScript emulation: that one wraps every call that may throw in a call out to
+# JavaScript and back, a fifth of the code.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+
+# The page's build (the Release one) goes over a phone's connection: built for size, optimised
+# across the whole program.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+  add_compile_options(-flto)
+  add_link_options(-flto)
+endif()
 
 # Test sources that need real processes (fork/spawn/kill) or special files (FIFOs, devices) and
 # so cannot run as WebAssembly. Paths are relative to tests/.

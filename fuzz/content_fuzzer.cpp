@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/content/content_error.hpp"
-#include "game/content/game_content.hpp"
+#include "game/scene/game_content.hpp"
 
 namespace {
 

@@ -2,10 +2,12 @@
 # Shared by scripts/web_*.sh (sourced from the repo root): the toolchain for the browser build.
 source scripts/deps.sh
 
-# emscripten compiles; googletest brings GoogleTest's sources for the wasm unit tests; chromium
-# runs the browser test. Node comes with emscripten (it depends on nodejs); node and npm are only
-# asked for when missing, so a newer Node that is already there is kept.
-BB_WEB_PACKAGES=(emscripten googletest nlohmann-json3-dev cmake ninja-build)
+# emscripten compiles; binaryen's wasm-opt is what its size optimisation runs; brotli and gzip
+# make the precompressed copies the server sends; googletest brings GoogleTest's sources for the
+# wasm unit tests; chromium runs the browser test. Node comes with emscripten (it depends on
+# nodejs); node and npm are only asked for when missing, so a newer Node that is already there is
+# kept.
+BB_WEB_PACKAGES=(emscripten binaryen brotli gzip googletest nlohmann-json3-dev cmake ninja-build)
 BB_WEB_TEST_PACKAGES=(chromium)
 
 bb_web_ensure_toolchain() {
@@ -13,7 +15,7 @@ bb_web_ensure_toolchain() {
   command -v node >/dev/null || extra+=(nodejs)
   command -v npm >/dev/null || extra+=(npm)
   bb_ensure_packages "${BB_WEB_PACKAGES[@]}" "${extra[@]}" "$@"
-  # The wasm optimiser's parser and the browser driver, exactly as locked.
+  # The wasm optimiser's parser, the script minifier and the browser driver, exactly as locked.
   if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
     npm ci --no-audit --no-fund
   fi

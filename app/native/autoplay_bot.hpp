@@ -15,7 +15,7 @@
 #include "app/native/placement_finder.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input_report.hpp"
-#include "game/dev/player_view.hpp"
+#include "game/observation/player_view.hpp"
 
 class BalanceData;
 

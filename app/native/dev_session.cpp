@@ -4,8 +4,8 @@
 
 #include "app/native/replay_file.hpp"
 #include "engine/input/input_system.hpp"
-#include "game/dev/game_sections.hpp"
-#include "game/dev/state_snapshot.hpp"
+#include "game/observation/game_sections.hpp"
+#include "game/observation/state_snapshot.hpp"
 
 namespace app {
 namespace {
@@ -35,7 +35,7 @@ bool DevSession::Open(const Options& options, std::string& error) {
     return true;
 }
 
-void DevSession::Attach(engine::World& world, const game::GameContent& content) {
+void DevSession::Attach(engine::World& world) {
     if (recorder_)
         recorder_->Attach(world);
     if (replayLines_) {
@@ -43,7 +43,7 @@ void DevSession::Attach(engine::World& world, const game::GameContent& content) 
         world.Use<engine::InputSystem>().SetSource(replay_.get());
     }
     if (statePath_)
-        game::dev::AddGameSections(world.Use<game::dev::StateSnapshot>(), content);
+        game::dev::AddGameSections(world.Use<game::dev::StateSnapshot>());
 }
 
 bool DevSession::Finish(engine::World& world, std::string& error) {

@@ -12,7 +12,6 @@
 #include "app/native/options.hpp"
 #include "app/native/replay_source.hpp"
 #include "engine/core/world.hpp"
-#include "game/content/game_content.hpp"
 
 namespace app {
 
@@ -26,7 +25,7 @@ class DevSession {
     // with a message (a malformed replay names its file and line).
     bool Open(const Options& options, std::string& error);
     // Before the first frame.
-    void Attach(engine::World& world, const game::GameContent& content);
+    void Attach(engine::World& world);
     // After the last frame: stops listening and writes the state file; false with a message.
     bool Finish(engine::World& world, std::string& error);
 

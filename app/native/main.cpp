@@ -15,13 +15,13 @@
 #include "engine/storage/data_dir.hpp"
 #include "engine/storage/data_dir_lock.hpp"
 #include "engine/storage/prefs.hpp"
-#include "game/app_info.hpp"
-#include "game/config/balance_data.hpp"
+#include "game/common/app_info.hpp"
+#include "game/config/running_config.hpp"
 #include "game/content/content_error.hpp"
-#include "game/content/game_content.hpp"
-#include "game/flow/game_scenes.hpp"
 #include "game/publishing/analytics_service.hpp"
 #include "game/publishing/page_opener.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
 #include "game/ui/resources_view/dev_reward.hpp"
 
 namespace {
@@ -107,11 +107,12 @@ int main(int argc, char** argv) {
             world.screen().SetSize(options.screen->width, options.screen->height);
         engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion);
         game::StartGame(world, content);
-        dev.Attach(world, content);
+        dev.Attach(world);
         UI::ResourcesView::DevReward reward(static_cast<int>(options.reward));
         if (options.autoplay) {
-            status = app::RunAutoplay(world, *content.config.balance, options.levels.value_or(1),
-                                      stdout, stderr, [&] { reward.AfterFrame(world); });
+            status = app::RunAutoplay(world, world.Use<game::RunningConfig>().Balance(),
+                                      options.levels.value_or(1), stdout, stderr,
+                                      [&] { reward.AfterFrame(world); });
         } else if (options.headless) {
             long frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
             for (long f = 0; f < frames && !world.application().QuitRequested(); ++f) {

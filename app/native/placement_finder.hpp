@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/dev/player_view.hpp"
+#include "game/observation/player_view.hpp"
 
 namespace app {
 

@@ -1,62 +1,62 @@
-// A tiny static file server for the built page: serves one folder on 127.0.0.1 only, with the
-// content types a browser needs to stream-compile the wasm. `/` is the game's page.
-//   node app/web/serve.mjs DIR [PORT]      (PORT 0 picks a free one)
-import {createReadStream} from 'node:fs';
-import {stat} from 'node:fs/promises';
+// A small static file server for the built page (see static_site.mjs for what it sends).
+// `/` is the game's page. It listens on this machine only unless told otherwise.
+//   node app/web/serve.mjs DIR [PORT] [--host ADDR]      (PORT 0 picks a free one)
 import {createServer} from 'node:http';
-import {extname, join, normalize, resolve, sep} from 'node:path';
+import {resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.json': 'application/json',
-  '.png': 'image/png',
-  '.ttf': 'font/ttf',
-  '.data': 'application/octet-stream',
-};
-const INDEX = 'block-bastion.html';
+import {siteHandler} from './static_site.mjs';
 
-// Resolves with {server, url} once listening.
+const LOOPBACK = new Set(['127.0.0.1', 'localhost', '::1']);
+
+// Resolves with {server, url, served}: served lists every answer ({path, encoding, status,
+// bytes}), for tests that measure what a load costs.
 export function serveFolder(folder, port = 8080, host = '127.0.0.1') {
-  const root = resolve(folder);
-  const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = normalize(join(root, path === '/' ? INDEX : path));
-    // Never serve anything outside the folder, whatever the request path says.
-    if (file !== root && !file.startsWith(root + sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    try {
-      const info = await stat(file);
-      if (!info.isFile()) throw new Error('not a file');
-      response.writeHead(200, {
-        'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-        'Content-Length': info.size,
-        'Cache-Control': 'no-store',
-      });
-      createReadStream(file).pipe(response);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
+  const served = [];
+  const server = createServer(siteHandler(resolve(folder), (entry) => served.push(entry)));
   return new Promise((done, fail) => {
     server.once('error', fail);
     server.listen(port, host, () => {
-      done({server, url: `http://${host}:${server.address().port}/`});
+      const name = host.includes(':') ? `[${host}]` : host;
+      done({server, served, url: `http://${name}:${server.address().port}/`});
     });
   });
 }
 
+function parseArguments(args) {
+  const options = {host: '127.0.0.1', positional: []};
+  for (let i = 0; i < args.length; i++) {
+    if (args[i] === '--host') {
+      options.host = args[++i];
+      if (!options.host) throw new Error('--host needs an address');
+    } else if (args[i].startsWith('--')) {
+      throw new Error(`unknown option ${args[i]}`);
+    } else {
+      options.positional.push(args[i]);
+    }
+  }
+  const [folder, port = '8080'] = options.positional;
+  if (!folder || options.positional.length > 2 || !/^\d+$/.test(port) || Number(port) > 65535) {
+    throw new Error('usage: node app/web/serve.mjs DIR [PORT] [--host ADDR]');
+  }
+  return {folder, port: Number(port), host: options.host};
+}
+
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [folder, port = '8080'] = process.argv.slice(2);
-  if (!folder) {
-    console.error('usage: node app/web/serve.mjs DIR [PORT]');
+  let options;
+  try {
+    options = parseArguments(process.argv.slice(2));
+  } catch (error) {
+    console.error(error.message);
     process.exit(2);
   }
-  const {url} = await serveFolder(folder, Number(port));
+  const {folder, port, host} = options;
+  if (!LOOPBACK.has(host)) {
+    console.warn(`Warning: listening on ${host}: every device that can reach this address can ` +
+        'load the game, over plain HTTP with no password. Use it only on a network you trust ' +
+        'and stop it when done. A phone sees the page at a plain http:// address as not secure: ' +
+        'it plays, but does not install or keep the game for offline play (see the README).');
+  }
+  const {url} = await serveFolder(folder, port, host);
   console.log(`Serving ${resolve(folder)} at ${url} (Ctrl-C to stop)`);
 }

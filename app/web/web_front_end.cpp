@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/web/key_map.hpp"
+#include "app/web/one_tab.hpp"
 #include "app/web/page_bindings.hpp"
 
 namespace bb::web {
@@ -44,6 +45,7 @@ void WebFrontEnd::Run() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnKey);
     bb_watch_page_visibility(VisibilityThunk, this);
+    bb_on_hand_over(HandOverThunk, this);
     FitCanvas();
     bb_report_state(0, saveCount_);
     // 0 fps: driven by the browser's animation frames; false: return to the caller now.
@@ -56,6 +58,10 @@ void WebFrontEnd::FrameThunk(void* self) {
 
 void WebFrontEnd::VisibilityThunk(void* self, int hidden) {
     static_cast<WebFrontEnd*>(self)->SetHidden(hidden != 0);
+}
+
+void WebFrontEnd::HandOverThunk(void* self) {
+    static_cast<WebFrontEnd*>(self)->HandOver();
 }
 
 EM_BOOL WebFrontEnd::OnTouch(int eventType, const EmscriptenTouchEvent* event, void* self) {
@@ -160,7 +166,7 @@ void WebFrontEnd::DeliverInput() {
 }
 
 void WebFrontEnd::SetHidden(bool hidden) {
-    if (hidden == clock_.paused())
+    if (handedOver_ || hidden == clock_.paused())
         return;
     if (hidden) {
         clock_.Pause();
@@ -174,8 +180,20 @@ void WebFrontEnd::SetHidden(bool hidden) {
     bb_report_state(clock_.paused() ? 1 : 0, saveCount_);
 }
 
+void WebFrontEnd::HandOver() {
+    if (handedOver_)
+        return;
+    RequestSave();
+    handedOver_ = true;
+    clock_.Pause();
+    emscripten_cancel_main_loop();
+    bb_report_state(1, saveCount_);
+}
+
 // A failed save is logged by the store and the next request tries again.
 void WebFrontEnd::RequestSave() {
+    if (handedOver_)
+        return;
     if (world_.prefs().store().Save())
         ++saveCount_;
 }

@@ -28,6 +28,7 @@ class WebFrontEnd {
   private:
     static void FrameThunk(void* self);
     static void VisibilityThunk(void* self, int hidden);
+    static void HandOverThunk(void* self);
     static EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void* self);
@@ -39,6 +40,8 @@ class WebFrontEnd {
     void DeliverInput();
     void SetHidden(bool hidden);
     void RequestSave();
+    // Another tab plays from now on: save, then never tick or write again.
+    void HandOver();
     engine::Vec2 ToScreen(long cssX, long cssY) const;
 
     engine::World& world_;
@@ -53,6 +56,7 @@ class WebFrontEnd {
     int canvasHeight_ = 0;
     int loopFrameRate_ = -1;  // the target frame rate the loop's timing was last set for
     int saveCount_ = 0;
+    bool handedOver_ = false;
 };
 
 }  // namespace bb::web

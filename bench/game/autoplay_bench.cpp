@@ -8,8 +8,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
-#include "game/content/game_content.hpp"
-#include "game/flow/game_scenes.hpp"
+#include "game/config/running_config.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
 #include "support/counting_allocator.hpp"
 
 namespace {
@@ -28,7 +29,7 @@ void BM_AutoplayLevel(benchmark::State& state) {
     world.random().Seed(1);
     world.Use<engine::RenderSystem>().SetBuildsList(false);  // as in the headless runner
     game::StartGame(world, content);
-    app::AutoplayBot bot(world, *content.config.balance, kFrame);
+    app::AutoplayBot bot(world, world.Use<game::RunningConfig>().Balance(), kFrame);
 
     std::uint64_t frames = 0, battleFrames = 0, battleAllocations = 0;
     // One level to its outcome; false when the bot found the game stuck.

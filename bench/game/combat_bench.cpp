@@ -6,15 +6,17 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.hpp"
 #include "engine/events/connection_list.hpp"
 #include "engine/render/camera.hpp"
-#include "game/content/game_content.hpp"
-#include "game/gameplay/combat_builder.hpp"
-#include "game/gameplay/enemy_pool/enemy_pool.hpp"
-#include "game/gameplay/tower/shooting.hpp"
+#include "game/combat/combat_builder.hpp"
+#include "game/combat/enemy_pool/enemy_pool.hpp"
+#include "game/combat/tower/shooting.hpp"
+#include "game/config/config_builder.hpp"
+#include "game/scene/game_content.hpp"
 #include "support/frame_loop.hpp"
 
 namespace {
@@ -36,8 +38,9 @@ class CombatPeak {
         camera.transform().SetPosition(content_.stage.cameraPosition);
         camera.transform().SetRotation(engine::Quat::Euler(content_.stage.cameraEulerAngles));
         camera.AddComponent<engine::Camera>();
-        combat_ = game::BuildCombat(world_, content_.combat,
-                                    {.sceneData = data(), .field = content_.board.field});
+        combat_ =
+            game::BuildCombat(world_, content_.combat, {.towers = content_.board.field.Towers()});
+        game::BuildConfig(world_, content_.config, std::move(combat_.enemyTemplates));
         world_.EndConstruction();
         pool_ = std::make_unique<EnemyPool>(combat_.enemyParent->EnemySimpleTransform(), data());
         spawn_ = &world_.CreateObject("Spawn").transform();
@@ -61,7 +64,7 @@ class CombatPeak {
         engine::Ref<EnemyBase> enemy{};
     };
 
-    SceneData& data() { return content_.config.sceneData; }
+    SceneData& data() { return world_.Use<game::RunningConfig>().Data(); }
 
     // Every enemy that has left the road stands again; every tower fires a full volley.
     void Turn() {

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/world.hpp"
-#include "game/content/game_content.hpp"
-#include "game/flow/game_scenes.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
 #include "support/frame_loop.hpp"
 
 namespace {

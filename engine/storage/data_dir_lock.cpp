@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include "engine/storage/open_regular.hpp"
 #endif
 
 namespace engine {
@@ -28,12 +30,14 @@ DataDirLock::DataDirLock(const std::filesystem::path& dataDir) {
         return;
     }
     const std::filesystem::path file = dataDir / kFileName;
-    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
-    if (fd_ < 0) {
+    // A FIFO or a link put in its place must neither hang the start nor create a file elsewhere.
+    const posix::OpenedFile opened = posix::OpenRegular(file, O_RDWR | O_CREAT);
+    if (opened.fd < 0) {
         state_ = State::Unavailable;
-        error_ = "cannot open " + file.string() + ": " + std::strerror(errno);
+        error_ = "cannot open " + file.string() + ": " + opened.problem;
         return;
     }
+    fd_ = opened.fd;
     int result;
     do {
         result = ::flock(fd_, LOCK_EX | LOCK_NB);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/storage/open_regular.hpp"
+
 namespace engine::posix {
 namespace {
 
@@ -107,17 +109,29 @@ ReadCall SetReadCall(ReadCall call) {
     return previous;
 }
 
-FileReadResult ReadFileBytes(const std::filesystem::path& path) {
+FileReadResult ReadFileBytes(const std::filesystem::path& path, Links links) {
     FileReadResult result;
-    // Non-blocking, so a FIFO opens at once instead of waiting for a writer; the descriptor
-    // is read only once it is known to be a regular file, where the flag changes nothing.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    int fd = -1;
+    OpenedFile opened;
+    if (links == Links::Refuse) {
+        opened = OpenRegular(path, O_RDONLY);
+        fd = opened.fd;
+    } else {
+        // Non-blocking, so a FIFO opens at once instead of waiting for a writer; the descriptor
+        // is read only once it is known to be a regular file, where the flag changes nothing.
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) {
+            opened.error = errno;
+            opened.problem = std::strerror(errno);
+        }
+    }
     if (fd < 0) {
         // ENOTDIR: a folder on the way is a file, so there is no such file either.
-        if (errno != ENOENT && errno != ENOTDIR) {
-            result.status = FileReadResult::Status::Failed;
-            result.error = Describe("cannot open", path, errno);
-        }
+        if (opened.error == ENOENT || opened.error == ENOTDIR)
+            return result;
+        result.status = FileReadResult::Status::Failed;
+        result.error = std::string(opened.error ? "cannot open " : "cannot read ") + path.string() +
+                       ": " + opened.problem;
         return result;
     }
     std::optional<std::string> problem = RefuseToRead(fd);
@@ -142,10 +156,15 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
     if (ec)
         return "cannot create folder " + folder.string() + ": " + ec.message();
 
+    // Whatever stands at the temporary name (a leftover, a FIFO, a link to a file elsewhere)
+    // goes first, and the file is then made new: writing into it must never write through it.
     const std::filesystem::path temp = path.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return Describe("cannot create", temp, errno);
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+        return Describe("cannot remove the leftover", temp, errno);
+    const OpenedFile opened = OpenRegular(temp, O_WRONLY | O_CREAT | O_EXCL);
+    if (opened.fd < 0)
+        return "cannot create " + temp.string() + ": " + opened.problem;
+    const int fd = opened.fd;
     std::optional<std::string> error;
     if (!WriteAll(fd, bytes)) {
         error = Describe("cannot write", temp, errno);
@@ -161,6 +180,26 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
         return error;
     }
     return SyncFolder(folder);
+}
+
+std::optional<std::string> KeepAsBackup(const std::filesystem::path& file,
+                                        const std::filesystem::path& backup,
+                                        std::string_view bytes) {
+    const std::filesystem::path temp = backup.string() + ".tmp";
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+        return Describe("cannot remove the leftover", temp, errno);
+    struct stat info {};
+    const bool same = ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                      static_cast<std::uintmax_t>(info.st_size) == bytes.size();
+    if (same && ::link(file.c_str(), temp.c_str()) == 0) {
+        if (::rename(temp.c_str(), backup.c_str()) == 0)
+            return std::nullopt;
+        const std::string error = Describe("cannot replace", backup, errno);
+        ::unlink(temp.c_str());
+        return error;
+    }
+    // No hard links on this file system (or the file changed under us): write the bytes.
+    return WriteFileDurably(backup, bytes);
 }
 
 MoveAsideResult MoveFileAside(const std::filesystem::path& path) {

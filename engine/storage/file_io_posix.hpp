@@ -7,9 +7,12 @@
 
 namespace engine::posix {
 
-FileReadResult ReadFileBytes(const std::filesystem::path& path);
+FileReadResult ReadFileBytes(const std::filesystem::path& path, Links links);
 std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
                                             std::string_view bytes);
+std::optional<std::string> KeepAsBackup(const std::filesystem::path& file,
+                                        const std::filesystem::path& backup,
+                                        std::string_view bytes);
 MoveAsideResult MoveFileAside(const std::filesystem::path& path);
 MoveAsideResult CopyFileAside(const std::filesystem::path& path, std::string_view bytes);
 

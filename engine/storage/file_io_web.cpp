@@ -52,13 +52,13 @@ bool Stored(const std::string& key, std::string& out) {
 
 namespace engine {
 
-FileReadResult ReadFileBytes(const std::filesystem::path& path) {
+FileReadResult ReadFileBytes(const std::filesystem::path& path, Links links) {
     FileReadResult result;
     if (bb_storage_available() && Stored(Key(path), result.bytes)) {
         result.status = FileReadResult::Status::Ok;
         return result;
     }
-    return posix::ReadFileBytes(path);
+    return posix::ReadFileBytes(path, links);
 }
 
 std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
@@ -70,6 +70,14 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
     if (!bb_storage_set(Key(path).c_str(), std::string(bytes).c_str()))
         return "cannot store " + path.string() + " in the browser's storage (full or disabled)";
     return std::nullopt;
+}
+
+std::optional<std::string> KeepAsBackup(const std::filesystem::path& file,
+                                        const std::filesystem::path& backup,
+                                        std::string_view bytes) {
+    if (!bb_storage_available())
+        return posix::KeepAsBackup(file, backup, bytes);
+    return WriteFileDurably(backup, bytes);
 }
 
 MoveAsideResult CopyFileAside(const std::filesystem::path& path, std::string_view bytes) {

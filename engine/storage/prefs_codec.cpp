@@ -100,8 +100,55 @@ std::string EncodePrefs(const PrefsMap& values) {
     return out;
 }
 
+namespace {
+
+// The parser keeps the last of two equal keys without a word; the store must not.
+class DuplicateFinder {
+  public:
+    bool operator()(int, json::parse_event_t event, const json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+                open_.emplace_back();
+                break;
+            case json::parse_event_t::object_end:
+                open_.pop_back();
+                break;
+            case json::parse_event_t::key: {
+                const std::string& key = parsed.get_ref<const std::string&>();
+                const bool repeated = !open_.back().insert(key).second;
+                if (open_.size() == 1) {
+                    section_ = key;
+                    if (repeated)
+                        sections.insert(key);
+                } else if (open_.size() == 2 && repeated) {
+                    entries.emplace(section_, key);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        return true;
+    }
+
+    std::set<std::string> sections;                         // top-level names seen twice
+    std::set<std::pair<std::string, std::string>> entries;  // (section, key) seen twice
+
+  private:
+    std::vector<std::set<std::string>> open_;  // keys so far of each object being read
+    std::string section_;
+};
+
+}  // namespace
+
 PrefsDecodeResult DecodePrefs(std::string_view text) {
-    const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    DuplicateFinder duplicates;
+    const json doc = json::parse(
+        text,
+        [&](int depth, json::parse_event_t event, json& parsed) {
+            return duplicates(depth, event, parsed);
+        },
+        /*allow_exceptions=*/false);
     if (doc.is_discarded())
         return {std::nullopt, "not valid JSON", {}};
     if (!doc.is_object())
@@ -110,14 +157,17 @@ PrefsDecodeResult DecodePrefs(std::string_view text) {
         if (std::find(kSections.begin(), kSections.end(), item.key()) == kSections.end())
             return {std::nullopt, "unexpected section \"" + item.key() + "\"", {}};
     }
+    if (!duplicates.sections.empty())
+        return {std::nullopt, "section \"" + *duplicates.sections.begin() + "\" appears twice", {}};
     PrefsDecodeResult result;
     PrefsMap values;
     std::set<std::string> seenKeys, sharedKeys;
     for (size_t kind = 0; kind < kSections.size(); ++kind) {
         const std::string section = kSections[kind];
         const auto found = doc.find(section);
+        // A section with nothing in it may as well be left out.
         if (found == doc.end())
-            return {std::nullopt, "missing section \"" + section + "\"", {}};
+            continue;
         if (!found->is_object())
             return {std::nullopt, "section \"" + section + "\" is not an object", {}};
         for (const auto& [key, raw] : found->items()) {
@@ -132,6 +182,10 @@ PrefsDecodeResult DecodePrefs(std::string_view text) {
         }
     }
     // Neither value of a key held twice is more likely to be the right one.
+    for (const auto& [section, key] : duplicates.entries) {
+        values.erase(key);
+        result.dropped.push_back("\"" + section + "\" entry \"" + key + "\" appears twice");
+    }
     for (const std::string& key : sharedKeys) {
         values.erase(key);
         result.dropped.push_back("key \"" + key + "\" appears in more than one section");

@@ -1,9 +1,10 @@
 #pragma once
 // Text form of the saved prefs: one line of JSON with an object per kind and keys sorted, e.g.
 //   {"ints": {"Level": 2}, "floats": {"Volume": 0.5}, "strings": {"Name": "Ada"}}
-// Decoding keeps what it can trust: a file whose shape is not ours (not JSON, unknown or missing
-// sections) is refused whole, while single entries of the wrong kind, or a key held by two
-// sections, are left out and reported one by one so the rest of the player's progress survives.
+// Decoding keeps what it can trust: a file whose shape is not ours (not JSON, an unknown or
+// repeated section) is refused whole, while single entries of the wrong kind, a key given twice
+// in a section and a key held by two sections are left out and reported one by one, so the rest
+// of the player's progress survives. A section left out holds nothing.
 #include <cstdint>
 #include <map>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/text.hpp"
-#include "game/config/saturating.hpp"
+#include "game/common/saturating.hpp"
 #include "game/config/stored_in_range.hpp"
 
 void BalanceData::SetBalance(bool everPlayed) {

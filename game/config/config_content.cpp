@@ -51,8 +51,7 @@ ConfigContent ConfigContent::Load(const ContentNode& r, std::size_t rows) {
         d.healthScale.push_back(s);
     }
 
-    content.balance->initialBalance = r["balance"]["initialBalance"].Int(0, 1000000000);
-    d._balanceData = content.balance.get();
+    content.initialBalance = r["balance"]["initialBalance"].Int(0, 1000000000);
     return content;
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 // The config section: the configuration file's per-level tables, economy start values and the
-// starting balance.
+// starting balance. Authored values only: the running game's copy (with the enemy templates and
+// the player's balance) is the world's RunningConfig.
 #include <cstddef>
-#include <memory>
 
-#include "game/config/balance_data.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/content/content_file.hpp"
 
 namespace game {
 
 struct ConfigContent {
-    // Owned here so SceneData's reference to it stays valid for the whole run.
-    std::unique_ptr<BalanceData> balance = std::make_unique<BalanceData>();
+    // Without enemy templates or a balance: those are the running game's.
     SceneData sceneData;
+    int initialBalance = 0;
 
     // `config` is the root of the configuration file; the per-level tables need a row for each
     // of `levelNumbers` played-level numbers.

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "engine/storage/prefs.hpp"
 
 template <class T>
@@ -12,7 +12,7 @@ class DataValueSavable {
   public:
     virtual ~DataValueSavable() = default;
 
-    engine::Event<T> OnChangeValue;
+    engine::OwnedEvent<DataValueSavable, T> OnChangeValue;
 
     T Value() {
         if (!_isLoaded)

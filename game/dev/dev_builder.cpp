@@ -6,11 +6,11 @@
 #include "game/dev/fps_counter.hpp"
 #include "game/dev/fps_counter_dev_option.hpp"
 #include "game/dev/fps_counter_view.hpp"
+#include "game/dev/hide_all_ui_button.hpp"
 #include "game/dev/level_drop_down_list.hpp"
 #include "game/dev/load_level_dev_option.hpp"
 #include "game/ui/game_window.hpp"
-#include "game/ui/hide_all_ui_button.hpp"
-#include "game/ui/ui_builder.hpp"
+#include "game/ui/widget_factory.hpp"
 
 namespace game {
 namespace {
@@ -25,7 +25,7 @@ constexpr float kFontSize = 48;
 // The panel: a node over the whole window, so each control takes its own place on the screen,
 // with a backdrop that keeps taps from the board below.
 void BuildPanel(GameObject& root, const DevContent& at, const UiColours& colours) {
-    UiBuilder ui(root.world(), colours);
+    WidgetFactory ui(root.world(), colours);
     Transform& panel = root.transform();
     ui.Panel(panel, "DevPanelBackdrop", colours.panel, 40, at.devPanel);
 
@@ -64,7 +64,7 @@ void BuildPanel(GameObject& root, const DevContent& at, const UiColours& colours
 void BuildFpsCounter(engine::World& world, const DevContent& at, const UiColours& colours) {
     GameObject& holder = world.CreateObject("FpsCounter");
     holder.AddComponent<engine::Canvas>().SetSortOrder(kCounterSortOrder);
-    UiBuilder ui(world, colours);
+    WidgetFactory ui(world, colours);
     engine::Text& label = ui.Label(holder.transform(), "FpsCounterText", "FPS", 40, at.fpsCounter);
     label.SetRaycastTarget(false);
     label.gameObject().AddComponent<FpsCounterView>().Link({.label = label});
@@ -74,7 +74,7 @@ void BuildFpsCounter(engine::World& world, const DevContent& at, const UiColours
 }  // namespace
 
 void BuildDevPanel(engine::World& world, const DevContent& content, const DevInputs& inputs) {
-    UiBuilder ui(world, inputs.colours);
+    WidgetFactory ui(world, inputs.colours);
     auto& button = ui.ShownButton<DevPanelButton>(inputs.gameWindow.transform(), "DevPanelButton",
                                                   content.devButton, inputs.colours.secondaryButton,
                                                   "DEV", 48);

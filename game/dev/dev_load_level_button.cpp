@@ -1,10 +1,10 @@
 #include "game/dev/dev_load_level_button.hpp"
 
 #include "engine/core/world.hpp"
-#include "game/config/saturating.hpp"
+#include "game/common/saturating.hpp"
+#include "game/config/statistics.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/level_manager_controller.hpp"
-#include "game/flow/statistics.hpp"
 
 void DevLoadLevelButton::Awake() {
     MyButton::Awake();

@@ -2,11 +2,11 @@
 // Base of the developer panel's options: each sets itself up when it starts and reports through
 // OnPropertyChanged when it has acted, so the panel can close if the option asks for it.
 #include "engine/core/behaviour.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 
 class DevOption : public engine::Behaviour {
   public:
-    engine::Event<DevOption*> OnPropertyChanged;
+    engine::OwnedEvent<DevOption, DevOption*> OnPropertyChanged;
 
     bool NeedToHideDevPanel() const { return _needToHideDevPanel; }
 

@@ -18,7 +18,7 @@ void CollectOptions(const engine::GameObject& object, std::vector<engine::Ref<De
 }  // namespace
 
 void DevPanelWindow::Awake() {
-    _closeLink = _closeButton->OnClick.Add<&DevPanelWindow::DisableWindow>(this);
+    _closeLink = _links.closeButton->OnClick.Add<&DevPanelWindow::DisableWindow>(this);
     _canvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
     for (const engine::Transform* child : transform().children())
         CollectOptions(child->gameObject(), _devOptions);

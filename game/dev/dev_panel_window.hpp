@@ -16,7 +16,7 @@ class DevPanelWindow : public engine::Behaviour {
     struct Links {
         engine::Ref<MyButton> closeButton;
     };
-    void Link(const Links& links) { _closeButton = links.closeButton; }
+    void Link(const Links& links) { _links = links; }
 
     engine::CanvasGroup& CanvasGroup() const { return *_canvasGroup; }
     bool IsShown() const;
@@ -31,7 +31,7 @@ class DevPanelWindow : public engine::Behaviour {
     void CheckOption(DevOption* option);
 
   private:
-    engine::Ref<MyButton> _closeButton;
+    Links _links;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     std::vector<engine::Ref<DevOption>> _devOptions;
     engine::ScopedConnection _closeLink;

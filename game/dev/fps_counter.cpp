@@ -5,5 +5,5 @@
 void FpsCounter::SetActiveFpsCounter(bool value) {
     engine::Prefs::SetInt(ShowFpsCounterKey, value ? 1 : 0);
     _isShow = value;
-    _fpsCounter->SetActive(value);
+    _links.fpsCounter->SetActive(value);
 }

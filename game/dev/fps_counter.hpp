@@ -12,12 +12,12 @@ class FpsCounter : public engine::Behaviour {
     struct Links {
         engine::Ref<engine::GameObject> fpsCounter;  // the visible counter
     };
-    void Link(const Links& links) { _fpsCounter = links.fpsCounter; }
+    void Link(const Links& links) { _links = links; }
 
     bool IsShow() const { return _isShow; }
     void SetActiveFpsCounter(bool value);
 
   private:
-    engine::Ref<engine::GameObject> _fpsCounter;
+    Links _links;
     bool _isShow = true;
 };

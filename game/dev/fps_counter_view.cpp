@@ -19,7 +19,7 @@ void FpsCounterView::Update() {
     char text[16];
     std::snprintf(text, sizeof text, "FPS %d",
                   static_cast<int>(std::lround(_frames / (now - _sampleStart))));
-    _label->SetText(text);
+    _links.label->SetText(text);
     _sampleStart = now;
     _frames = 0;
 }

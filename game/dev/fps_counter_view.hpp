@@ -11,13 +11,13 @@ class FpsCounterView : public engine::Behaviour {
     struct Links {
         engine::Ref<engine::Text> label;
     };
-    void Link(const Links& links) { _label = links.label; }
+    void Link(const Links& links) { _links = links; }
 
     void OnEnable() override;
     void Update() override;
 
   private:
-    engine::Ref<engine::Text> _label;
+    Links _links;
     double _sampleStart = 0;
     int _frames = 0;
 };

@@ -1,37 +1,38 @@
 #include "game/dev/load_level_dev_option.hpp"
 
 #include "engine/core/world.hpp"
+#include "game/config/statistics.hpp"
 #include "game/dev/level_labels.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/scene_based_level_manager.hpp"
-#include "game/flow/statistics.hpp"
 
 void LoadLevelDevOption::Link(const Links& links) {
-    _dropDown = links.dropDown;
-    _confirmationButton = links.confirmationButton;
+    _links = links;
+    // The flag is the base option's own.
     SetNeedToHideDevPanel(links.needToHideDevPanel);
 }
 
 void LoadLevelDevOption::Init() {
     if (auto* controller = world().FindFirstObjectOfType<LevelManagerController>())
         _levelManagerController = *controller;
-    _links.Add(_dropDown->onValueChanged.Add<&LoadLevelDevOption::UpdateDropdown>(this));
-    _links.Add(_confirmationButton->OnClick.Add<&LoadLevelDevOption::LoadLevel>(this));
+    _connections.Add(
+        _links.dropDown->onValueChanged.Add<&LoadLevelDevOption::UpdateDropdown>(this));
+    _connections.Add(_links.confirmationButton->OnClick.Add<&LoadLevelDevOption::LoadLevel>(this));
 }
 
 void LoadLevelDevOption::UpdateFields() {
-    _dropDown->ClearOptions();
+    _links.dropDown->ClearOptions();
     const LevelManagerController* controller = _levelManagerController.Get();
     if (!controller)
         return;
     if (LevelManagerController::BaseType() == LevelManagerBaseType::Scenes) {
         if (const SceneBasedLevelManager* manager = controller->GetSceneBasedLevelManager())
             for (const SceneReference& scene : manager->Scenes())
-                _dropDown->AddOption(scene.ScenePath);
+                _links.dropDown->AddOption(scene.ScenePath);
         return;
     }
-    _dropDown->AddOptions(game::dev::PrefabLevelLabels(*controller));
+    _links.dropDown->AddOptions(game::dev::PrefabLevelLabels(*controller));
 }
 
 void LoadLevelDevOption::UpdateDropdown(int value) {

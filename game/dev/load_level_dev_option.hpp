@@ -24,9 +24,8 @@ class LoadLevelDevOption : public DevOption {
     void UpdateDropdown(int value);
 
   private:
-    engine::Ref<engine::Dropdown> _dropDown;
-    engine::Ref<MyButton> _confirmationButton;
+    Links _links;
     engine::Ref<LevelManagerController> _levelManagerController;
-    engine::ConnectionList _links;
+    engine::ConnectionList _connections;
     int _currentLevelIndex = 0;
 };

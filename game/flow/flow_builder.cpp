@@ -4,7 +4,7 @@
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/main_controller.hpp"
 #include "game/flow/prefab_based_level_manager.hpp"
-#include "game/flow/scene_ui.hpp"
+#include "game/ui/scene_ui.hpp"
 
 namespace game {
 namespace {
@@ -25,7 +25,7 @@ engine::ParticleEffect& BuildFireworks(engine::World& world, engine::Color colou
 
 void BuildFlow(engine::World& world, const FlowContent& content, const FlowInputs& inputs) {
     auto& holder = world.CreateObject("Levels").AddComponent<PrefabBasedLevelHolder>();
-    holder._enemyParent = inputs.enemyParent;
+    holder.Link({.enemyParent = inputs.enemyParent});
 
     engine::GameObject& managerObject = world.CreateObject("LevelManager");
     managerObject.AddComponent<PrefabBasedLevelManager>().Link({
@@ -40,7 +40,7 @@ void BuildFlow(engine::World& world, const FlowContent& content, const FlowInput
         .tutorialController = inputs.board.tutorialController,
     });
     auto& controller = managerObject.AddComponent<LevelManagerController>();
-    controller._baseType = LevelManagerBaseType::Prefabs;
+    controller.Link({.baseType = LevelManagerBaseType::Prefabs});
 
     engine::ParticleEffect& fireworks = BuildFireworks(world, inputs.fireworksColour);
 

@@ -4,9 +4,9 @@
 // the other subsystems built.
 #include "engine/core/math.hpp"
 #include "engine/core/world.hpp"
+#include "game/board/board_builder.hpp"
+#include "game/combat/enemy_pool/enemy_parent.hpp"
 #include "game/flow/flow_content.hpp"
-#include "game/gameplay/board_builder.hpp"
-#include "game/gameplay/enemy_pool/enemy_parent.hpp"
 
 class SceneData;
 class SceneUI;

@@ -7,15 +7,15 @@
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/text.hpp"
-#include "game/config/saturating.hpp"
+#include "game/board/game_raycast.hpp"
+#include "game/combat/enemy/enemy_base.hpp"
+#include "game/combat/enemy_pool/enemy_pool.hpp"
+#include "game/combat/enemy_pool/spawn_point.hpp"
+#include "game/combat/tower/tower_view.hpp"
+#include "game/combat/tower/upgrade_towers.hpp"
+#include "game/common/number_text.hpp"
+#include "game/common/saturating.hpp"
 #include "game/config/scene_data.hpp"
-#include "game/controllers/game_raycast.hpp"
-#include "game/gameplay/enemy/enemy_base.hpp"
-#include "game/gameplay/enemy_pool/enemy_pool.hpp"
-#include "game/gameplay/enemy_pool/spawn_point.hpp"
-#include "game/gameplay/number_text.hpp"
-#include "game/gameplay/tower/tower_view.hpp"
-#include "game/gameplay/tower/upgrade_towers.hpp"
 
 using Game::Scripts::Gameplay::EnemyBase;
 using Game::Scripts::Gameplay::EnemyPool;
@@ -32,15 +32,6 @@ void ShowLeft(engine::Text& label, int left) {
 
 bool Level::Inert() const {
     return gameObject().IsDestroyPending();
-}
-
-void Level::Link(const Links& links) {
-    _gameRaycast = links.gameRaycast;
-    _startSpawnTransforms = links.startSpawnTransforms;
-    _baseSpawnTransforms = links.baseSpawnTransforms;
-    _isBomberInLevel = links.isBomberInLevel;
-    _maxBomerInLevel = links.maxBomerInLevel;
-    _percentSpawnBomber = links.percentSpawnBomber;
 }
 
 // The per-level tables have a row for every level number the catalogue hands out; a number
@@ -109,7 +100,7 @@ void Level::SpawnStartEnemies() {
     for (const engine::Ref<EnemyBase>& enemy : _allEnemies)
         _sharedLinks.Add(enemy->OnDeath.Add<&Level::EnemyDeath>(this));
     engine::Random& random = world().random();
-    for (const engine::Ref<SpawnPoint>& point : _startSpawnTransforms) {
+    for (const engine::Ref<SpawnPoint>& point : _links.startSpawnTransforms) {
         EnemyBase* enemy = nullptr;
         if (point->SpawnBomberEnemy()) {
             enemy = &_enemyPool->GetEnemy(point->transform(), nullptr, EnemyPool::kBomber);

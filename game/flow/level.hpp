@@ -12,10 +12,10 @@
 #include "engine/core/ref.hpp"
 #include "engine/events/connection.hpp"
 #include "engine/events/connection_list.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "engine/routines/waits.hpp"
-#include "game/controllers/game_raycast.hpp"
-#include "game/flow/level_progress.hpp"
+#include "game/board/game_raycast.hpp"
+#include "game/ui/level_progress.hpp"
 
 namespace engine {
 class Text;
@@ -47,11 +47,11 @@ class Level : public engine::Behaviour {
     // Once this few enemies are left to come, waves use random slots.
     static constexpr int kRandomSpawnRemaining = 4;
 
-    engine::Event<> OnLevelLoaded;
-    engine::Event<> OnLevelCompleted;
-    engine::Event<> OnLevelLosing;
+    engine::OwnedEvent<Level> OnLevelLoaded;
+    engine::OwnedEvent<Level> OnLevelCompleted;
+    engine::OwnedEvent<Level> OnLevelLosing;
     // After each kill: (kills, 0, total), so the bar fills as the level is cleared.
-    engine::Event<LevelProgress> OnProgressUpdated;
+    engine::OwnedEvent<Level, LevelProgress> OnProgressUpdated;
 
     struct Links {
         // The level's own input handler, part of the level object.
@@ -64,8 +64,8 @@ class Level : public engine::Behaviour {
         int maxBomerInLevel = kDefaultMaxBomber;              // optional
         int percentSpawnBomber = kDefaultPercentSpawnBomber;  // optional
     };
-    void Link(const Links& links);
-    Game::Scripts::GameControllers::GameRaycast& GameRaycast() const { return *_gameRaycast; }
+    void Link(const Links& links) { _links = links; }
+    Game::Scripts::GameControllers::GameRaycast& GameRaycast() const { return *_links.gameRaycast; }
 
     bool LevelStarted() const { return _levelStarted; }
     void SetLevelStarted(bool value) { _levelStarted = value; }
@@ -105,6 +105,7 @@ class Level : public engine::Behaviour {
     LevelProgress CurrentProgress() const { return _levelProgress; }
 
   private:
+    Links _links;
     // A level being replaced reacts to nothing, even before it is removed.
     bool Inert() const;
     // Takes the enemy off the road, with any step or shrink it was still playing.
@@ -128,12 +129,8 @@ class Level : public engine::Behaviour {
     engine::Routine EndOfShooting();
     engine::Routine EnemyTurn(bool isEnemiesAttack);
 
-    engine::Ref<Game::Scripts::GameControllers::GameRaycast> _gameRaycast;
     EnemyList _tempEnemies;
     TowerList _tempTowers;
-    SpawnPointList _startSpawnTransforms;
-    SpawnPointList _baseSpawnTransforms;
-    bool _isBomberInLevel = false;
     std::array<int, kRandomSlots> _defaultRandomSpawnPointArray{0, 1, 2, 3, 4};
     std::vector<int> _randomSpawnPointArray;
     LevelProgress _levelProgress;
@@ -148,8 +145,6 @@ class Level : public engine::Behaviour {
     bool _isWinLevel = false;
     bool _isEnemyEnded = false;
     bool _isRandomSpawn = false;
-    int _maxBomerInLevel = kDefaultMaxBomber;
-    int _percentSpawnBomber = kDefaultPercentSpawnBomber;
     int _bomberCount = 0;
     int _count = 0;
     int _countActiveEnemy = 0;

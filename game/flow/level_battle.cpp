@@ -2,13 +2,13 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "game/config/saturating.hpp"
+#include "game/combat/enemy/enemy_base.hpp"
+#include "game/combat/enemy_pool/enemy_pool.hpp"
+#include "game/combat/enemy_pool/spawn_point.hpp"
+#include "game/combat/tower/tower_view.hpp"
+#include "game/common/saturating.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/flow/level.hpp"
-#include "game/gameplay/enemy/enemy_base.hpp"
-#include "game/gameplay/enemy_pool/enemy_pool.hpp"
-#include "game/gameplay/enemy_pool/spawn_point.hpp"
-#include "game/gameplay/tower/tower_view.hpp"
 
 using Game::Scripts::Gameplay::EnemyBase;
 using Game::Scripts::Gameplay::EnemyPool;
@@ -20,10 +20,14 @@ constexpr float kGrowSeconds = 0.25f;
 constexpr int kBomberDraws = 101;  // a wave slot draws 0 … 100 against the bomber chance
 }  // namespace
 
-// Tower k acts 0.1 × k seconds after the first, in list order.
+// Tower k acts 0.1 × k seconds after the first, in list order. A level being replaced stops
+// handing out steps at once: the next level's set-up has already given its towers their power
+// and stopped their volleys, so a later step would shoot or power up in the new attempt.
 template <class Arg>
 engine::Routine Level::OneTowerAfterAnother(void (TowerView::*act)(Arg), Arg arg) {
     for (std::size_t i = 0; i < _tempTowers.size(); ++i) {
+        if (Inert())
+            co_return;
         if (TowerView* tower = _tempTowers[i].Get())
             (tower->*act)(arg);
         co_await _towerStep;
@@ -117,7 +121,7 @@ engine::Routine Level::EnemyTurn(bool isEnemiesAttack) {
                                       _defaultRandomSpawnPointArray.end());
         _isRandomSpawn = true;
     }
-    for (std::size_t i = 0; i < _baseSpawnTransforms.size(); ++i) {
+    for (std::size_t i = 0; i < _links.baseSpawnTransforms.size(); ++i) {
         if (_countSpawnedEnemies >= _countEnemiesOnLevel)
             break;
         const SpawnPoint* point = NextWaveSpawnPoint(i);
@@ -133,10 +137,10 @@ engine::Routine Level::EnemyTurn(bool isEnemiesAttack) {
 // Entry i in order, or once random a free slot among the first five, never twice in a wave.
 const SpawnPoint* Level::NextWaveSpawnPoint(std::size_t i) {
     if (!_isRandomSpawn)
-        return _baseSpawnTransforms[i].Get();
+        return _links.baseSpawnTransforms[i].Get();
     // Slots past the base points a level has are never drawn.
     std::erase_if(_randomSpawnPointArray, [this](int slot) {
-        return slot >= static_cast<int>(_baseSpawnTransforms.size());
+        return slot >= static_cast<int>(_links.baseSpawnTransforms.size());
     });
     if (_randomSpawnPointArray.empty())
         return nullptr;
@@ -144,14 +148,14 @@ const SpawnPoint* Level::NextWaveSpawnPoint(std::size_t i) {
     const auto at = _randomSpawnPointArray.begin() + k;
     const int slot = *at;
     _randomSpawnPointArray.erase(at);
-    return _baseSpawnTransforms[static_cast<std::size_t>(slot)].Get();
+    return _links.baseSpawnTransforms[static_cast<std::size_t>(slot)].Get();
 }
 
 void Level::SpawnWaveEnemy(const SpawnPoint& point) {
     engine::Random& random = world().random();
     bool bomber = false;
-    if (_isBomberInLevel && _bomberCount < _maxBomerInLevel &&
-        random.Range(0, kBomberDraws) < _percentSpawnBomber) {
+    if (_links.isBomberInLevel && _bomberCount < _links.maxBomerInLevel &&
+        random.Range(0, kBomberDraws) < _links.percentSpawnBomber) {
         bomber = true;
         ++_bomberCount;
     }

@@ -1,6 +1,6 @@
 #include "game/flow/level_manager_base.hpp"
 
-#include "game/flow/statistics.hpp"
+#include "game/config/statistics.hpp"
 
 void LevelManagerBase::AdvanceLevelIndex(int count) {
     if (Statistics::AllLevelsCompleted() && _levelRandomizerAfterAllLevelsCompleted) {

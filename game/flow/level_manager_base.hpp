@@ -3,7 +3,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/events/connection_list.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "game/flow/level.hpp"
 #include "game/flow/random_no_repeate.hpp"
 
@@ -12,9 +12,9 @@ class LevelManagerBase : public engine::Behaviour {
     // Starts before the application controller, which loads a level at the end of its start.
     static constexpr int kExecutionOrder = -100;
 
-    engine::Event<> OnLevelCompleted;
-    engine::Event<> OnLevelNotPassed;
-    engine::Event<> OnLevelLoaded;
+    engine::OwnedEvent<LevelManagerBase> OnLevelCompleted;
+    engine::OwnedEvent<LevelManagerBase> OnLevelNotPassed;
+    engine::OwnedEvent<LevelManagerBase> OnLevelLoaded;
 
     Level* CurrentLevel() const { return _currentLevel.Get(); }
     // The catalogue entry of the level loaded last; a win moves it on to the next one at once.

@@ -22,7 +22,7 @@ LevelManagerBaseType LevelManagerController::Kind() const {
 }
 
 void LevelManagerController::Awake() {
-    world().Use<LevelManagerKind>().baseType = _baseType;
+    world().Use<LevelManagerKind>().baseType = _links.baseType;
     CheckComponents();
 }
 

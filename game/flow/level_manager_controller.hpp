@@ -19,11 +19,15 @@ class LevelManagerKind : public engine::WorldSystem {
 
 class LevelManagerController : public engine::Behaviour {
   public:
-    LevelManagerBaseType _baseType = LevelManagerBaseType::Prefabs;
+    struct Links {
+        LevelManagerBaseType baseType = LevelManagerBaseType::Prefabs;  // optional
+    };
+    void Link(const Links& links) { _links = links; }
+
     engine::Ref<PrefabBasedLevelManager> _prefabBasedLevelManager;
     engine::Ref<SceneBasedLevelManager> _sceneBasedLevelManager;
 
-    // The current world's manager kind: written from `_baseType` when a controller wakes.
+    // The current world's manager kind: written from the authored kind when a controller wakes.
     static LevelManagerBaseType BaseType();
 
     PrefabBasedLevelManager* GetPrefabBasedLevelManager() const;
@@ -35,6 +39,8 @@ class LevelManagerController : public engine::Behaviour {
 
   private:
     LevelManagerBaseType Kind() const;
+
+    Links _links;
     void CheckComponents();
     engine::Ref<LevelManagerBase> _current;
 };

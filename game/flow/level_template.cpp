@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/world.hpp"
-#include "game/controllers/game_raycast.hpp"
+#include "game/board/game_raycast.hpp"
+#include "game/combat/enemy_pool/spawn_point.hpp"
 #include "game/flow/level.hpp"
-#include "game/gameplay/enemy_pool/spawn_point.hpp"
 
 namespace game {
 namespace {

@@ -4,10 +4,9 @@
 
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_effect.hpp"
+#include "game/config/statistics.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/level_manager_controller.hpp"
-#include "game/flow/scene_ui.hpp"
-#include "game/flow/statistics.hpp"
 #include "game/publishing/my_ads_manager.hpp"
 #include "game/publishing/my_analytics_manager.hpp"
 #include "game/publishing/rate_us_manager.hpp"
@@ -16,6 +15,7 @@
 #include "game/ui/my_button.hpp"
 #include "game/ui/my_vibration.hpp"
 #include "game/ui/resources_view/resource_handler.hpp"
+#include "game/ui/scene_ui.hpp"
 #include "game/ui/victory_window.hpp"
 
 using Nimbrel::Scripts::MyAdsManager;
@@ -26,28 +26,31 @@ void MainController::Awake() {
 }
 
 LevelManagerBase& MainController::Manager() const {
-    return *_levelManagerController->Current();
+    return *_links.levelManagerController->Current();
 }
 
 void MainController::Start() {
-    _levelManagerController->Initialize();
-    SceneUI& ui = *_sceneUI;
-    _links.Add(ui.GameWindow().PlayButton().OnClick.Add<&MainController::StartLevel>(this));
-    _links.Add(
+    _links.levelManagerController->Initialize();
+    SceneUI& ui = *_links.sceneUI;
+    _connections.Add(ui.GameWindow().PlayButton().OnClick.Add<&MainController::StartLevel>(this));
+    _connections.Add(
         ui.GameWindow().RestartButton().OnClick.Add<&MainController::RestartGameInGame>(this));
-    _links.Add(ui.VictoryWindow().ContinueButton().OnClick.Add<&MainController::NextLevel>(this));
-    _links.Add(
+    _connections.Add(
+        ui.VictoryWindow().ContinueButton().OnClick.Add<&MainController::NextLevel>(this));
+    _connections.Add(
         ui.LosingWindow().RestartButton().OnClick.Add<&MainController::RestartGameFailedScreen>(
             this));
     LevelManagerBase& manager = Manager();
-    _links.Add(manager.OnLevelLoaded.Add<&MainController::LevelManager_OnLevelLoaded>(this));
-    _links.Add(manager.OnLevelCompleted.Add<&MainController::LevelManager_OnLevelCompleted>(this));
-    _links.Add(manager.OnLevelNotPassed.Add<&MainController::LevelManager_OnLevelNotPassed>(this));
+    _connections.Add(manager.OnLevelLoaded.Add<&MainController::LevelManager_OnLevelLoaded>(this));
+    _connections.Add(
+        manager.OnLevelCompleted.Add<&MainController::LevelManager_OnLevelCompleted>(this));
+    _connections.Add(
+        manager.OnLevelNotPassed.Add<&MainController::LevelManager_OnLevelNotPassed>(this));
     LoadLevel();
 }
 
 void MainController::LevelManager_OnLevelLoaded() {
-    if (engine::ParticleEffect* fx = _fireworksParticleSystem.Get()) {
+    if (engine::ParticleEffect* fx = _links.fireworksParticleSystem.Get()) {
         fx->Stop();
         fx->gameObject().SetActive(false);
     }
@@ -55,30 +58,30 @@ void MainController::LevelManager_OnLevelLoaded() {
         Manager()
             .CurrentLevel()
             ->OnProgressUpdated.Add<&MainController::CurrentLevel_OnProgressUpdated>(this);
-    _sceneUI->VictoryWindow().Enable(false, -1, -1);
-    _sceneUI->GameWindow().Enable(true, -1, -1);
+    _links.sceneUI->VictoryWindow().Enable(false, -1, -1);
+    _links.sceneUI->GameWindow().Enable(true, -1, -1);
     MyAnalyticsManager::LevelStart(std::to_string(Statistics::CurrentLevelIndex()), "default",
                                    "easy");
 }
 
 void MainController::StartLevel() {
-    _sceneUI->GameWindow().HideLevelTextAfterDelay();
+    _links.sceneUI->GameWindow().HideLevelTextAfterDelay();
     Manager().CurrentLevel()->SetLevelStarted(true);
 }
 
 void MainController::CurrentLevel_OnProgressUpdated(LevelProgress levelProgress) {
-    _sceneUI->GameWindow().UpdateProgressBar(levelProgress);
+    _links.sceneUI->GameWindow().UpdateProgressBar(levelProgress);
 }
 
 void MainController::LevelManager_OnLevelCompleted() {
     _progressLink.Disconnect();
-    if (engine::ParticleEffect* fx = _fireworksParticleSystem.Get()) {
+    if (engine::ParticleEffect* fx = _links.fireworksParticleSystem.Get()) {
         fx->gameObject().SetActive(true);
         if (!fx->isPlaying())
             fx->Play();
     }
-    _sceneUI->GameWindow().Enable(false, -1, -1);
-    _sceneUI->VictoryWindow().Enable(true, -1, -1);
+    _links.sceneUI->GameWindow().Enable(false, -1, -1);
+    _links.sceneUI->VictoryWindow().Enable(true, -1, -1);
     Nimbrel::Scripts::RateUsManager::IncreaseNumberOfSessions();
     MyVibration::Haptic(MyHapticTypes::Selection);
     MyAnalyticsManager::LevelWin(0);
@@ -86,8 +89,8 @@ void MainController::LevelManager_OnLevelCompleted() {
 
 void MainController::LevelManager_OnLevelNotPassed() {
     _progressLink.Disconnect();
-    _sceneUI->GameWindow().Enable(false, -1, -1);
-    _sceneUI->LosingWindow().Enable(true, -1, -1);
+    _links.sceneUI->GameWindow().Enable(false, -1, -1);
+    _links.sceneUI->LosingWindow().Enable(true, -1, -1);
     MyVibration::Haptic(MyHapticTypes::Selection);
     MyAnalyticsManager::LevelFailed(0, 0);
 }
@@ -109,7 +112,7 @@ void MainController::RestartGameInGame() {
 
 void MainController::RestartGame(bool gameScreen) {
     _progressLink.Disconnect();
-    _sceneUI->LosingWindow().Enable(false, -1, -1);
+    _links.sceneUI->LosingWindow().Enable(false, -1, -1);
     UI::ResourcesView::ResourceHandler::SaveData();
     MyAnalyticsManager::LevelRestart(gameScreen);
     ShowInterstitial("Restart");

@@ -6,7 +6,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/events/connection_list.hpp"
-#include "game/flow/level_progress.hpp"
+#include "game/ui/level_progress.hpp"
 
 class SceneUI;
 class LevelManagerController;
@@ -22,16 +22,13 @@ class MainController : public engine::Behaviour {
         engine::Ref<LevelManagerController> levelManagerController;
         engine::Ref<engine::ParticleEffect> fireworksParticleSystem;  // optional
     };
-    void Link(const Links& links) {
-        _sceneUI = links.sceneUI;
-        _levelManagerController = links.levelManagerController;
-        _fireworksParticleSystem = links.fireworksParticleSystem;
-    }
+    void Link(const Links& links) { _links = links; }
 
     void Awake() override;
     void Start() override;
 
   private:
+    Links _links;
     LevelManagerBase& Manager() const;
     void StartLevel();
     void RestartGameInGame();
@@ -46,9 +43,6 @@ class MainController : public engine::Behaviour {
     void LoadLevel();
     void RestartGame(bool gameScreen);
 
-    engine::Ref<SceneUI> _sceneUI;
-    engine::Ref<LevelManagerController> _levelManagerController;
-    engine::Ref<engine::ParticleEffect> _fireworksParticleSystem;
-    engine::ConnectionList _links;           // to the windows and the level manager, for good
+    engine::ConnectionList _connections;     // to the windows and the level manager, for good
     engine::ScopedConnection _progressLink;  // to the level being played
 };

@@ -9,8 +9,15 @@ class EnemyParent;
 
 class PrefabBasedLevelHolder : public engine::Behaviour {
   public:
-    engine::Ref<Game::Scripts::Gameplay::EnemyParent> _enemyParent;
+    struct Links {
+        engine::Ref<Game::Scripts::Gameplay::EnemyParent> enemyParent;
+    };
+    void Link(const Links& links) { _links = links; }
+
     const engine::Ref<Game::Scripts::Gameplay::EnemyParent>& EnemyParent() const {
-        return _enemyParent;
+        return _links.enemyParent;
     }
+
+  private:
+    Links _links;
 };

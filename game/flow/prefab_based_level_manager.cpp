@@ -5,15 +5,15 @@
 
 #include "engine/core/world.hpp"
 #include "engine/input/input_system.hpp"
-#include "game/config/saturating.hpp"
+#include "game/board/game_raycast.hpp"
+#include "game/common/saturating.hpp"
 #include "game/config/scene_data.hpp"
-#include "game/controllers/game_raycast.hpp"
-#include "game/flow/scene_ui.hpp"
-#include "game/flow/statistics.hpp"
+#include "game/config/statistics.hpp"
 #include "game/publishing/my_analytics_manager.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
 #include "game/ui/my_button.hpp"
+#include "game/ui/scene_ui.hpp"
 #include "game/ui/victory_window.hpp"
 
 using Game::Scripts::GameControllers::GameInitialization;
@@ -22,30 +22,18 @@ using Game::Scripts::GameControllers::GameSubscribe;
 using Game::Scripts::GameControllers::GameUpdatable;
 using Game::Scripts::Gameplay::TutorialController;
 
-void PrefabBasedLevelManager::Link(const Links& links) {
-    _levelParent = links.levelParent;
-    _prefabsContainer = links.prefabsContainer;
-    _sceneUI = links.sceneUI;
-    _sceneData = links.sceneData;
-    _levelRandomizerAfterAllLevelsCompleted = links.levelRandomizerAfterAllLevelsCompleted;
-    _towers = links.towers;
-    _figurePool = links.figurePool;
-    _field = links.field;
-    _tutorialController = links.tutorialController;
-}
-
 void PrefabBasedLevelManager::Start() {
-    if (_tutorialController)
-        _tutorialController->CheckedStartTutorial();
-    _sceneData->SetInitialValues();
-    _sceneUI->GameWindow().BalanceText().SetText(
-        std::to_string(_sceneData->GetBalanceData().Balance()));
-    _gameInitialization =
-        std::make_unique<GameInitialization>(*_sceneData, *_levelParent, *_sceneUI);
+    if (_links.tutorialController)
+        _links.tutorialController->CheckedStartTutorial();
+    _links.sceneData->SetInitialValues();
+    _links.sceneUI->GameWindow().BalanceText().SetText(
+        std::to_string(_links.sceneData->GetBalanceData().Balance()));
+    _gameInitialization = std::make_unique<GameInitialization>(
+        *_links.sceneData, *_links.levelParent, *_links.sceneUI);
     _gameInitialization->Initialization(*this);
     _gameUpdatable = std::make_unique<GameUpdatable>();
     _gameSubscribe = std::make_unique<GameSubscribe>(*_gameInitialization, *_gameUpdatable,
-                                                     *_sceneUI, *this, *_figurePool);
+                                                     *_links.sceneUI, *this, *_links.figurePool);
     _gameSubscribe->StartGameSubscribe();
     _randomLevelNumber.Init(LevelCount());
     Nimbrel::Scripts::MyAnalyticsManager::SetUniqueLevelsCount(LevelCount());
@@ -68,8 +56,8 @@ void PrefabBasedLevelManager::Update() {
 }
 
 Level& PrefabBasedLevelManager::CreateLevel(const engine::Template& level) {
-    engine::GameObject& go = world().Instantiate(level, &_levelParent->transform());
-    go.transform().SetPosition(_levelParent->transform().position());
+    engine::GameObject& go = world().Instantiate(level, &_links.levelParent->transform());
+    go.transform().SetPosition(_links.levelParent->transform().position());
     Level* created = go.GetComponent<Level>();
     if (!created) {
         // The content loader guarantees a Level on every level template.
@@ -85,8 +73,8 @@ void PrefabBasedLevelManager::LoadLevel() {
     UnloadLevel(false);
     // A saved index beyond a catalogue that got shorter plays its last entry.
     ReadSavedCounters(LevelCount());
-    const engine::Template* tpl = _prefabsContainer->IsDebug()
-                                      ? &_prefabsContainer->DebugLevel()
+    const engine::Template* tpl = _links.prefabsContainer->IsDebug()
+                                      ? &_links.prefabsContainer->DebugLevel()
                                       : &Levels()[static_cast<size_t>(_currentLevelIndex)];
     SetUpLevel(*tpl);
 }
@@ -95,14 +83,14 @@ void PrefabBasedLevelManager::LoadLevel() {
 void PrefabBasedLevelManager::SetUpLevel(const engine::Template& tpl) {
     Level& level = CreateLevel(tpl);
     LinkTutorial(level);
-    MyButton& play = _sceneUI->GameWindow().PlayButton();
+    MyButton& play = _links.sceneUI->GameWindow().PlayButton();
     _levelLinks.Add(play.OnClick.Add<&GameRaycast::StartGame>(&level.GameRaycast()));
     level.GameRaycast().TakeFigures = _gameInitialization->TakeFigures();
-    level.GameRaycast().FigurePool = _figurePool;
+    level.GameRaycast().FigurePool = _links.figurePool;
 
     int n;
-    if (_prefabsContainer->IsDebug()) {
-        n = _prefabsContainer->LevelNumber();
+    if (_links.prefabsContainer->IsDebug()) {
+        n = _links.prefabsContainer->LevelNumber();
         Statistics::SetPlayerLevelCustom(n);
     } else {
         n = Statistics::PlayerLevelCustomInRange(LevelCount());
@@ -112,10 +100,11 @@ void PrefabBasedLevelManager::SetUpLevel(const engine::Template& tpl) {
         }
     }
     _gameInitialization->UpgradeTowers().PurchasePossibilityCheck(true);
-    level.InitializationLevel(*_sceneData, _gameInitialization->EnemyPool(), _enemies, n,
+    level.InitializationLevel(*_links.sceneData, _gameInitialization->EnemyPool(), _enemies, n,
                               _gameInitialization->UpgradeTowers(),
-                              _sceneUI->GameWindow().EnemyCounterUI(), _towers, _field);
-    level.GameRaycast().TutorialController = _tutorialController;
+                              _links.sceneUI->GameWindow().EnemyCounterUI(), _links.towers,
+                              _links.field);
+    level.GameRaycast().TutorialController = _links.tutorialController;
     _gameSubscribe->CurrentLevelSubscribe(level);
 }
 
@@ -123,8 +112,8 @@ void PrefabBasedLevelManager::SetUpLevel(const engine::Template& tpl) {
 // before is cleared, as the result windows' buttons clear it.
 void PrefabBasedLevelManager::LoadLevel(int id) {
     UnloadLevel(false);
-    if (_field)
-        _field->DeactivateField();
+    if (_links.field)
+        _links.field->DeactivateField();
     _currentLevelIndex = std::clamp(id, 0, LevelCount() - 1);
     SetUpLevel(Levels()[static_cast<size_t>(_currentLevelIndex)]);
 }
@@ -132,9 +121,9 @@ void PrefabBasedLevelManager::LoadLevel(int id) {
 // Winning the player's first level ends the tutorial for good. The link goes with the level's
 // others, after this victory's handlers have run.
 void PrefabBasedLevelManager::LinkTutorial(Level& level) {
-    if (_tutorialController && Statistics::PlayerLevel() == 1)
+    if (_links.tutorialController && Statistics::PlayerLevel() == 1)
         _levelLinks.Add(level.OnLevelCompleted.Add<&TutorialController::CompletedTutorial>(
-            _tutorialController.Get()));
+            _links.tutorialController.Get()));
 }
 
 void PrefabBasedLevelManager::UnloadLevel(bool editor) {

@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "engine/events/connection_list.hpp"
-#include "game/controllers/game_initialization.hpp"
-#include "game/controllers/game_subscribe.hpp"
-#include "game/controllers/game_updatable.hpp"
+#include "game/board/cells/field.hpp"
+#include "game/board/figures/figure_pool.hpp"
+#include "game/board/tutorial/tutorial_controller.hpp"
+#include "game/flow/game_initialization.hpp"
+#include "game/flow/game_subscribe.hpp"
+#include "game/flow/game_updatable.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/prefab_based_level_holder.hpp"
 #include "game/flow/prefabs_container.hpp"
-#include "game/gameplay/cells/field.hpp"
-#include "game/gameplay/figures/figure_pool.hpp"
-#include "game/gameplay/tutorial/tutorial_controller.hpp"
 
 class SceneData;
 class SceneUI;
@@ -30,12 +30,16 @@ class PrefabBasedLevelManager : public LevelManagerBase {
         engine::Ref<Game::Scripts::Gameplay::Cells::Field> field{};                     // optional
         engine::Ref<Game::Scripts::Gameplay::TutorialController> tutorialController{};  // optional
     };
-    void Link(const Links& links);
+    void Link(const Links& links) {
+        _links = links;
+        // The flag is the base manager's, which both kinds of manager read.
+        _levelRandomizerAfterAllLevelsCompleted = links.levelRandomizerAfterAllLevelsCompleted;
+    }
 
-    bool HasBoard() const { return _field && _figurePool; }
-    Game::Scripts::Gameplay::Cells::Field& Field() const { return *_field; }
-    Game::Scripts::Gameplay::Figures::FigurePool& FigurePool() const { return *_figurePool; }
-    const Level::TowerList& Towers() const { return _towers; }
+    bool HasBoard() const { return _links.field && _links.figurePool; }
+    Game::Scripts::Gameplay::Cells::Field& Field() const { return *_links.field; }
+    Game::Scripts::Gameplay::Figures::FigurePool& FigurePool() const { return *_links.figurePool; }
+    const Level::TowerList& Towers() const { return _links.towers; }
     // The pooled enemies, filled once at start: the simple ones, then the bombers.
     Level::EnemyList& Enemies() { return _enemies; }
     const Level::EnemyList& Enemies() const { return _enemies; }
@@ -45,7 +49,9 @@ class PrefabBasedLevelManager : public LevelManagerBase {
         return *_gameInitialization;
     }
 
-    const std::vector<engine::Template>& Levels() const { return _prefabsContainer->Levels(); }
+    const std::vector<engine::Template>& Levels() const {
+        return _links.prefabsContainer->Levels();
+    }
 
     void LoadLevel() override;
     void LoadLevel(int id) override;
@@ -60,21 +66,14 @@ class PrefabBasedLevelManager : public LevelManagerBase {
     void ReleaseLevelLinks() override;
 
   private:
+    Links _links;
     int LevelCount() const { return static_cast<int>(Levels().size()); }
     Level& CreateLevel(const engine::Template& level);
     void LevelLoaded();
     void SetUpLevel(const engine::Template& level);
     void LinkTutorial(Level& level);
 
-    engine::Ref<PrefabBasedLevelHolder> _levelParent;
-    const PrefabsContainer* _prefabsContainer = nullptr;
-    engine::Ref<SceneUI> _sceneUI;
-    SceneData* _sceneData = nullptr;
     Level::EnemyList _enemies;
-    Level::TowerList _towers;
-    engine::Ref<Game::Scripts::Gameplay::Figures::FigurePool> _figurePool;
-    engine::Ref<Game::Scripts::Gameplay::Cells::Field> _field;
-    engine::Ref<Game::Scripts::Gameplay::TutorialController> _tutorialController;
     std::unique_ptr<Game::Scripts::GameControllers::GameInitialization> _gameInitialization;
     std::unique_ptr<Game::Scripts::GameControllers::GameUpdatable> _gameUpdatable;
     std::unique_ptr<Game::Scripts::GameControllers::GameSubscribe> _gameSubscribe;

@@ -2,11 +2,12 @@
 
 #include "engine/core/world.hpp"
 #include "engine/routines/waits.hpp"
-#include "game/config/saturating.hpp"
-#include "game/flow/statistics.hpp"
+#include "game/common/saturating.hpp"
+#include "game/config/statistics.hpp"
 #include "game/publishing/my_analytics_manager.hpp"
 
-engine::Event<float>& SceneBasedLevelManager::OnSceneChangeProgressChanged() {
+engine::OwnedEvent<SceneBasedLevelManager, float>&
+SceneBasedLevelManager::OnSceneChangeProgressChanged() {
     return engine::World::UseCurrent<LevelSceneLoading>().progressChanged;
 }
 const std::shared_ptr<engine::AsyncOperation>&

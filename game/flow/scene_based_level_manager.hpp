@@ -6,15 +6,19 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/world_system.hpp"
 #include "engine/events/connection_list.hpp"
+#include "engine/events/owned_event.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/scenes_container.hpp"
 
-// The world's level-scene loading, shared by every scene-based manager in it.
+class SceneBasedLevelManager;
+
+// The world's level-scene loading, shared by every scene-based manager in it (which raises its
+// progress).
 class LevelSceneLoading : public engine::WorldSystem {
   public:
     explicit LevelSceneLoading(engine::World& world) : WorldSystem(world) {}
 
-    engine::Event<float> progressChanged;               // load progress, 0..1
+    engine::OwnedEvent<SceneBasedLevelManager, float> progressChanged;  // load progress, 0..1
     std::shared_ptr<engine::AsyncOperation> operation;  // the pending level-scene load
 };
 
@@ -23,7 +27,7 @@ class SceneBasedLevelManager : public LevelManagerBase {
     ScenesContainer* _scenesContainer = nullptr;
 
     // The current world's LevelSceneLoading, as the game reaches it.
-    static engine::Event<float>& OnSceneChangeProgressChanged();
+    static engine::OwnedEvent<SceneBasedLevelManager, float>& OnSceneChangeProgressChanged();
     static const std::shared_ptr<engine::AsyncOperation>& AsyncOperationBasedOnCurrentLevelScene();
 
     const std::vector<SceneReference>& Scenes() const { return _scenesContainer->GetScenes(); }

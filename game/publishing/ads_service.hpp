@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/core/world_system.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "game/publishing/ads_result.hpp"
 #include "game/publishing/ads_settings.hpp"
 
@@ -26,7 +26,7 @@ class AdsService : public engine::WorldSystem {
     explicit AdsService(engine::World& world) : WorldSystem(world) {}
 
     engine::Ref<MyAdsManager> instance;
-    engine::Event<bool> OnRewardedLoaded;
+    engine::OwnedEvent<AdsService, bool> OnRewardedLoaded;
     // Set by an advertising adapter to start the network's own display.
     std::function<void(const std::string&)> InterstitialShowAction, RewardedShowAction;
     std::function<void()> BannerShowAction, BannerHideAction;

@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/services/analytics_sink.hpp"
 #include "engine/storage/prefs.hpp"
-#include "game/config/saturating.hpp"
+#include "game/common/saturating.hpp"
 #include "game/config/stored_in_range.hpp"
 #include "game/publishing/log_text.hpp"
 #include "game/publishing/my_quorvex.hpp"

@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/core/world_system.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 
 namespace engine {
 class AnalyticsSink;
@@ -28,8 +28,8 @@ class AnalyticsService : public engine::WorldSystem {
 
     explicit AnalyticsService(engine::World& world) : WorldSystem(world) {}
 
-    engine::Event<> OnLevelStart;
-    engine::Event<> OnLevelFinish;
+    engine::OwnedEvent<AnalyticsService> OnLevelStart;
+    engine::OwnedEvent<AnalyticsService> OnLevelFinish;
     // The manager that counted this world's session.
     engine::Ref<MyAnalyticsManager> instance;
     // Whole seconds of the current level, counted by LevelLengthTimer.

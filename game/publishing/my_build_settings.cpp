@@ -7,9 +7,9 @@ namespace Nimbrel::Scripts {
 
 void MyBuildSettings::Awake() {
     auto& flags = world().Use<BuildFlags>();
-    flags.devPanel = _data.DevPanel;
-    flags.policies = _data.Policies;
-    flags.rateUs = _data.RateUs;
+    flags.devPanel = _links.data.DevPanel;
+    flags.policies = _links.data.Policies;
+    flags.rateUs = _links.data.RateUs;
     engine::Log::Info("Редактор запущен");
 }
 

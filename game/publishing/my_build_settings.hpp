@@ -19,7 +19,7 @@ class MyBuildSettings : public engine::Behaviour {
     struct Links {
         SettingsData data;
     };
-    void Link(const Links& links) { _data = links.data; }
+    void Link(const Links& links) { _links = links; }
 
     void Awake() override;
 
@@ -29,7 +29,7 @@ class MyBuildSettings : public engine::Behaviour {
     static bool RateUs();
 
   private:
-    SettingsData _data;
+    Links _links;
 };
 
 }  // namespace Nimbrel::Scripts

@@ -1,10 +1,10 @@
 #include "game/publishing/my_policies_manager.hpp"
 
 #include "engine/core/world.hpp"
+#include "game/common/instantiate_with.hpp"
 #include "game/publishing/my_build_settings.hpp"
 #include "game/publishing/my_policies_handler.hpp"
 #include "game/publishing/my_policies_pop_up.hpp"
-#include "game/ui/instantiate_with.hpp"
 
 namespace Nimbrel::Scripts {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/core/template.hpp"
-#include "engine/events/event.hpp"
-#include "game/ui/singleton.hpp"
+#include "engine/events/owned_event.hpp"
+#include "game/common/singleton.hpp"
 
 namespace Nimbrel::Scripts {
 
@@ -15,7 +15,7 @@ class MyPoliciesPopUp;
 
 class MyPoliciesManager : public Singleton<MyPoliciesManager> {
   public:
-    engine::Event<> OnPoliciesAccepted;
+    engine::OwnedEvent<MyPoliciesManager> OnPoliciesAccepted;
 
     struct Links {
         engine::Template policiesPopUpPrefab;

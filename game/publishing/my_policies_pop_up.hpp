@@ -8,14 +8,14 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/events/connection_list.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "game/ui/my_button.hpp"
 
 namespace Nimbrel::Scripts {
 
 class MyPoliciesPopUp : public engine::Behaviour {
   public:
-    engine::Event<> Accepted;
+    engine::OwnedEvent<MyPoliciesPopUp> Accepted;
 
     struct Links {
         engine::Ref<engine::GameObject> content;  // inactive until Init

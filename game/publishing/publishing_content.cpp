@@ -1,6 +1,6 @@
 #include "game/publishing/publishing_content.hpp"
 
-#include "game/config/saturating.hpp"
+#include "game/common/saturating.hpp"
 
 namespace game {
 namespace {

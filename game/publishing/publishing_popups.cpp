@@ -11,7 +11,7 @@
 #include "game/publishing/rate_us_pop_up.hpp"
 #include "game/publishing/rate_us_star_element.hpp"
 #include "game/ui/my_button.hpp"
-#include "game/ui/ui_builder.hpp"
+#include "game/ui/widget_factory.hpp"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kStarCount = 5;
 
 // The canvas, the shade and the panel every popup has; returns the content node, which fills
 // the screen so that scaling it pops the panel about the screen's centre.
-engine::Transform& PopUpFrame(UiBuilder& ui, engine::GameObject& root, const UiRect& panel,
+engine::Transform& PopUpFrame(WidgetFactory& ui, engine::GameObject& root, const UiRect& panel,
                               const UiColours& colours) {
     root.AddComponent<engine::Canvas>().SetSortOrder(kPopUpSortOrder);
     ui.Panel(root.transform(), "Shade", colours.windowShade, 0);
@@ -30,7 +30,7 @@ engine::Transform& PopUpFrame(UiBuilder& ui, engine::GameObject& root, const UiR
     return content;
 }
 
-MyButton& ShownButton(UiBuilder& ui, engine::Transform& parent, const std::string& name,
+MyButton& ShownButton(WidgetFactory& ui, engine::Transform& parent, const std::string& name,
                       const UiRect& at, engine::Color colour, const std::string& label) {
     MyButton& button = ui.Button(parent, name, at, colour, label, 56);
     button.transform().SetLocalScale(1.0f);
@@ -38,7 +38,7 @@ MyButton& ShownButton(UiBuilder& ui, engine::Transform& parent, const std::strin
 }
 
 // Five stars side by side across `row`, each a dim square with its lit face on top.
-std::vector<engine::Ref<Nimbrel::Scripts::RateUsStarElement>> Stars(UiBuilder& ui,
+std::vector<engine::Ref<Nimbrel::Scripts::RateUsStarElement>> Stars(WidgetFactory& ui,
                                                                     engine::Transform& parent,
                                                                     const UiRect& row,
                                                                     const UiColours& colours) {
@@ -63,7 +63,7 @@ std::vector<engine::Ref<Nimbrel::Scripts::RateUsStarElement>> Stars(UiBuilder& u
 
 engine::Template RateUsPopUpTemplate(const RateUsPopUpLayout& at, const UiColours& colours) {
     return {"RateUsPopUp", [&at, &colours](engine::GameObject& root) {
-                UiBuilder ui(root.world(), colours);
+                WidgetFactory ui(root.world(), colours);
                 engine::Transform& content = PopUpFrame(ui, root, at.panel, colours);
                 ui.Label(content, "Title", "ENJOYING THE GAME?", 64, at.title);
                 auto stars = Stars(ui, content, at.stars, colours);
@@ -76,7 +76,7 @@ engine::Template RateUsPopUpTemplate(const RateUsPopUpLayout& at, const UiColour
 
 engine::Template PoliciesPopUpTemplate(const PoliciesPopUpLayout& at, const UiColours& colours) {
     return {"PoliciesPopUp", [&at, &colours](engine::GameObject& root) {
-                UiBuilder ui(root.world(), colours);
+                WidgetFactory ui(root.world(), colours);
                 engine::Transform& content = PopUpFrame(ui, root, at.panel, colours);
                 ui.Label(content, "Text", "PLEASE ACCEPT OUR POLICIES", 56, at.text);
                 MyButton& privacy =

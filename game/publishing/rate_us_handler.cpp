@@ -1,7 +1,7 @@
 #include "game/publishing/rate_us_handler.hpp"
 
 #include "engine/storage/prefs.hpp"
-#include "game/config/saturating.hpp"
+#include "game/common/saturating.hpp"
 #include "game/config/stored_in_range.hpp"
 
 namespace Nimbrel::Scripts {

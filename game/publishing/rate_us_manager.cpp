@@ -2,12 +2,12 @@
 
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/config/saturating.hpp"
+#include "game/common/instantiate_with.hpp"
+#include "game/common/saturating.hpp"
 #include "game/publishing/my_build_settings.hpp"
 #include "game/publishing/page_opener.hpp"
 #include "game/publishing/rate_us_handler.hpp"
 #include "game/publishing/rate_us_pop_up.hpp"
-#include "game/ui/instantiate_with.hpp"
 
 namespace Nimbrel::Scripts {
 

@@ -7,7 +7,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/template.hpp"
 #include "engine/events/connection_list.hpp"
-#include "game/ui/singleton.hpp"
+#include "game/common/singleton.hpp"
 
 namespace Nimbrel::Scripts {
 

@@ -7,7 +7,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/events/connection_list.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "game/ui/my_button.hpp"
 
 namespace Nimbrel::Scripts {
@@ -19,9 +19,9 @@ class RateUsPopUp : public engine::Behaviour {
     // The position (from 0) of the lowest star that counts as a high rating.
     static constexpr int kFirstHighStar = 3;
 
-    engine::Event<> OnRatedHigh;
-    engine::Event<> OnRatedNotHigh;
-    engine::Event<> OnClosed;
+    engine::OwnedEvent<RateUsPopUp> OnRatedHigh;
+    engine::OwnedEvent<RateUsPopUp> OnRatedNotHigh;
+    engine::OwnedEvent<RateUsPopUp> OnClosed;
 
     struct Links {
         engine::Ref<engine::Transform> content;  // the panel that pops in and out

@@ -4,7 +4,7 @@ namespace Nimbrel::Scripts {
 
 void RateUsStarElement::SetOn(bool value) {
     _enabled = value;
-    _star->SetActive(value);
+    _links.star->SetActive(value);
 }
 
 void RateUsStarElement::OnPointerClick(const engine::PointerEvent& /*event*/) {

@@ -4,19 +4,19 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "engine/ui/pointer_handler.hpp"
 
 namespace Nimbrel::Scripts {
 
 class RateUsStarElement : public engine::Behaviour, public engine::PointerHandler {
   public:
-    engine::Event<RateUsStarElement&> OnSelected;
+    engine::OwnedEvent<RateUsStarElement, RateUsStarElement&> OnSelected;
 
     struct Links {
         engine::Ref<engine::GameObject> star;  // the lit star
     };
-    void Link(const Links& links) { _star = links.star; }
+    void Link(const Links& links) { _links = links; }
 
     void SetOn(bool value);
     bool IsOn() const { return _enabled; }
@@ -24,7 +24,7 @@ class RateUsStarElement : public engine::Behaviour, public engine::PointerHandle
     void OnPointerClick(const engine::PointerEvent& event) override;
 
   private:
-    engine::Ref<engine::GameObject> _star;
+    Links _links;
     bool _enabled = false;
 };
 

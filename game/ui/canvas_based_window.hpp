@@ -1,7 +1,7 @@
 #pragma once
 // Base of every window: a canvas (drawn while enabled) faded in and out as a whole.
 #include "engine/core/ref.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "game/ui/fading_panel.hpp"
 
 namespace engine {
@@ -10,7 +10,7 @@ class Canvas;
 
 class CanvasBasedWindow : public FadingPanel {
   public:
-    engine::Event<bool> OnEnabled;
+    engine::OwnedEvent<CanvasBasedWindow, bool> OnEnabled;
     engine::Ref<engine::Canvas> _canvas;
 
     void Awake() override;

@@ -1,15 +1,15 @@
 #pragma once
 // A window base for an object with only a canvas group (no canvas of its own). Its canvas group
 // must be authored.
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "game/ui/fading_panel.hpp"
 
 namespace UI {
 
 class CanvasGroupBased : public FadingPanel {
   public:
-    engine::Event<bool> OnEnableAll;
-    engine::Event<bool> OnEnableInteractable;
+    engine::OwnedEvent<CanvasGroupBased, bool> OnEnableAll;
+    engine::OwnedEvent<CanvasGroupBased, bool> OnEnableInteractable;
 
     void Enable0(bool value) { Enable(value, -1, -1); }
 

@@ -4,7 +4,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/flow/statistics.hpp"
+#include "game/config/statistics.hpp"
 #include "game/ui/my_button.hpp"
 #include "game/ui/pop_scale.hpp"
 

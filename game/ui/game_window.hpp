@@ -7,8 +7,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/flow/level_progress.hpp"
 #include "game/ui/canvas_based_window.hpp"
+#include "game/ui/level_progress.hpp"
 #include "game/ui/my_button.hpp"
 
 namespace UI {

@@ -8,7 +8,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/ui/multipier_bonus_data.hpp"
 
@@ -18,8 +18,8 @@ enum class MoveType { LocalRotate = 0, LocalMove = 1 };
 
 class MultiplierBonusPanel : public engine::Behaviour {
   public:
-    engine::Event<float> OnChangeMultiplyValue;
-    engine::Event<float> OnGetFinalMultiplyValue;
+    engine::OwnedEvent<MultiplierBonusPanel, float> OnChangeMultiplyValue;
+    engine::OwnedEvent<MultiplierBonusPanel, float> OnGetFinalMultiplyValue;
 
     struct Links {
         float moveDuration = 1;  // one sweep from end to end, seconds

@@ -4,7 +4,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/events/connection.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace engine {
@@ -14,7 +14,7 @@ class Image;
 
 class MyButton : public engine::Behaviour {
   public:
-    engine::Event<> OnClick;
+    engine::OwnedEvent<MyButton> OnClick;
     float _scalerDuration = 0.25f;
 
     void Awake() override;

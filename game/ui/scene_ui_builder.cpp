@@ -1,14 +1,16 @@
 #include "game/ui/scene_ui_builder.hpp"
 
+#include "engine/storage/prefs_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
-#include "game/flow/scene_ui.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
+#include "game/ui/saved_progress_notice.hpp"
+#include "game/ui/scene_ui.hpp"
 #include "game/ui/settings_expand_button.hpp"
-#include "game/ui/ui_builder.hpp"
 #include "game/ui/vibro_button.hpp"
 #include "game/ui/victory_window.hpp"
+#include "game/ui/widget_factory.hpp"
 
 namespace game {
 namespace {
@@ -40,7 +42,7 @@ struct UpgradeLook {
 };
 
 // An upgrade button with its level label over its price label.
-UI::GameWindow::UpgradeLinks BuildUpgradeButton(UiBuilder& ui, Transform& root,
+UI::GameWindow::UpgradeLinks BuildUpgradeButton(WidgetFactory& ui, Transform& root,
                                                 const UpgradeLook& look, const UiColours& colours) {
     MyButton& button = ui.Button(root, look.name, look.at, colours.upgradeOff, "", 48);
     Transform& face = button.transform();
@@ -55,7 +57,7 @@ UI::GameWindow::UpgradeLinks BuildUpgradeButton(UiBuilder& ui, Transform& root,
 }
 
 // Closed when the scene starts: transparent and taking no touches.
-void BuildSettingsPanel(UiBuilder& ui, Transform& root, UI::SettingsExpandButton& settings,
+void BuildSettingsPanel(WidgetFactory& ui, Transform& root, UI::SettingsExpandButton& settings,
                         const GameWindowLayout& at, const UiColours& colours) {
     // A node over the whole window, so the backdrop and the buttons take their own places on the
     // screen; its group fades them together.
@@ -77,7 +79,20 @@ void BuildSettingsPanel(UiBuilder& ui, Transform& root, UI::SettingsExpandButton
     settings.Link({.childCanvas = group, .settingsButton = hide});
 }
 
-UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameWindowLayout& at,
+// Taps go through it: it is a word to the player, not something to press.
+void BuildSavedProgressNotice(WidgetFactory& ui, Transform& root, const UiRect& at,
+                              const UiColours& colours) {
+    engine::Image& panel = ui.Panel(root, "SavedProgressNotice", colours.panel, 40, at);
+    panel.SetRaycastTarget(false);
+    panel.gameObject().AddComponent<UI::SavedProgressNotice>();
+    for (auto [line, bottom] : {std::pair{UI::SavedProgressNotice::kFirstLine, 0.5f},
+                                std::pair{UI::SavedProgressNotice::kSecondLine, 0.0f}}) {
+        ui.BandLabel(panel.transform(), "SavedProgressNoticeText", line, 44, bottom, bottom + 0.5f)
+            .SetRaycastTarget(false);
+    }
+}
+
+UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const GameWindowLayout& at,
                                 const UiColours& colours) {
     auto& w = MakeWindow<UI::GameWindow>(world, "GameWindow", at.times, 0);
     Transform& root = w.transform();
@@ -108,6 +123,8 @@ UI::GameWindow& BuildGameWindow(engine::World& world, UiBuilder& ui, const GameW
 
     MyButton& play =
         ui.Button(root, "PlayButton", at.playButton, colours.primaryButton, "PLAY", 96);
+    if (world.prefs().store().StartedFresh())
+        BuildSavedProgressNotice(ui, root, at.savedProgressNotice, colours);
     // Last, so the open panel is drawn over the window's other parts.
     BuildSettingsPanel(ui, root, settings, at, colours);
 
@@ -141,7 +158,7 @@ struct ResultLook {
 };
 
 // The victory and losing windows look alike: a shade over the scene, a title and one button.
-UI::ResultWindowLinks BuildResultParts(UiBuilder& ui, Transform& root, const ResultLook& look,
+UI::ResultWindowLinks BuildResultParts(WidgetFactory& ui, Transform& root, const ResultLook& look,
                                        const UiColours& colours) {
     ui.Panel(root, "Shade", colours.windowShade, 0);
     engine::Text& title = ui.Label(root, look.titleName, look.title, look.titleSize, look.titleAt);
@@ -150,7 +167,7 @@ UI::ResultWindowLinks BuildResultParts(UiBuilder& ui, Transform& root, const Res
     return {.title = title, .button = button};
 }
 
-UI::VictoryWindow& BuildVictoryWindow(engine::World& world, UiBuilder& ui,
+UI::VictoryWindow& BuildVictoryWindow(engine::World& world, WidgetFactory& ui,
                                       const VictoryWindowLayout& at, const UiColours& colours) {
     auto& w = MakeWindow<UI::VictoryWindow>(world, "VictoryWindow", at.times, 1);
     w.Link(BuildResultParts(ui, w.transform(),
@@ -160,7 +177,7 @@ UI::VictoryWindow& BuildVictoryWindow(engine::World& world, UiBuilder& ui,
     return w;
 }
 
-UI::LosingWindow& BuildLosingWindow(engine::World& world, UiBuilder& ui,
+UI::LosingWindow& BuildLosingWindow(engine::World& world, WidgetFactory& ui,
                                     const LosingWindowLayout& at, const UiColours& colours) {
     auto& w = MakeWindow<UI::LosingWindow>(world, "LosingWindow", at.times, 1);
     w.Link(BuildResultParts(ui, w.transform(),
@@ -173,7 +190,7 @@ UI::LosingWindow& BuildLosingWindow(engine::World& world, UiBuilder& ui,
 }  // namespace
 
 SceneUI& BuildSceneUI(engine::World& world, const UiContent& content) {
-    UiBuilder ui(world, content.colours);
+    WidgetFactory ui(world, content.colours);
     UI::GameWindow& game = BuildGameWindow(world, ui, content.gameWindow, content.colours);
     UI::VictoryWindow& victory =
         BuildVictoryWindow(world, ui, content.victoryWindow, content.colours);

@@ -43,6 +43,7 @@ GameWindowLayout GameWindowLayout::Load(const ContentNode& window, const Content
         .upgradeTowerPowerButton = ReadRect(places["upgradeTowerPowerButton"]),
         .upgradeMoneyButton = ReadRect(places["upgradeMoneyButton"]),
         .playButton = ReadRect(places["playButton"]),
+        .savedProgressNotice = ReadRect(places["savedProgressNotice"]),
         .settingsPanel = ReadRect(places["settingsPanel"]),
         .vibrationButton = ReadRect(places["vibrationButton"]),
         .hideSettingsButton = ReadRect(places["hideSettingsButton"]),

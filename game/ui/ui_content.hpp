@@ -29,6 +29,8 @@ struct GameWindowLayout {
     float hideLevelTextInterval;
     UiRect settingsButton, restartButton, balance, levelTitle, enemyCounter, progressBar,
         upgradeTowerPowerButton, upgradeMoneyButton, playButton;
+    // Shown over the board only when saved progress was lost.
+    UiRect savedProgressNotice;
     // The settings panel under the settings button, with its two buttons.
     UiRect settingsPanel, vibrationButton, hideSettingsButton;
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
-#include "game/config/saturating.hpp"
-#include "game/flow/statistics.hpp"
+#include "game/common/saturating.hpp"
+#include "game/config/statistics.hpp"
 #include "game/publishing/ads_service.hpp"
 #include "game/ui/my_button.hpp"
 

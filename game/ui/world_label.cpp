@@ -8,7 +8,7 @@
 namespace UI {
 
 void WorldLabel::ShowText(bool value) {
-    if (engine::Text* text = _text.Get())
+    if (engine::Text* text = _links.text.Get())
         text->gameObject().SetActive(value);
 }
 
@@ -22,16 +22,16 @@ void WorldLabel::OnDisable() {
 }
 
 void WorldLabel::OnDestroy() {
-    if (engine::Text* text = _text.Get())
+    if (engine::Text* text = _links.text.Get())
         world().Destroy(text->gameObject());
 }
 
 void WorldLabel::LateUpdate() {
-    engine::Text* text = _text.Get();
+    engine::Text* text = _links.text.Get();
     const engine::Camera* camera = engine::Camera::main(world());
     if (!text || !camera)
         return;
-    engine::Vec3 screen = camera->WorldToScreenPoint(transform().position() + _offset);
+    engine::Vec3 screen = camera->WorldToScreenPoint(transform().position() + _links.offset);
     float perUnit = engine::Canvas::ScaleFactor(world().screen());
     engine::Transform& label = text->transform();
     label.SetLocalPosition({screen.x / perUnit, screen.y / perUnit, 0});

@@ -20,11 +20,8 @@ class WorldLabel : public engine::Behaviour {
         // World offset from the object's origin to the label's centre.
         engine::Vec3 offset;
     };
-    void Link(const Links& links) {
-        _text = links.text;
-        _offset = links.offset;
-    }
-    const engine::Text& Text() const { return *_text; }
+    void Link(const Links& links) { _links = links; }
+    const engine::Text& Text() const { return *_links.text; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -32,10 +29,8 @@ class WorldLabel : public engine::Behaviour {
     void LateUpdate() override;
 
   private:
+    Links _links;
     void ShowText(bool value);
-
-    engine::Ref<engine::Text> _text;
-    engine::Vec3 _offset;
 };
 
 // Gives `owner` a label made under `canvas` (a screen canvas), hidden until the owner shows.

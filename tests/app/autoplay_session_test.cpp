@@ -15,11 +15,12 @@
 #include "app/native/autoplay_run.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "game/content/game_content.hpp"
-#include "game/flow/game_scenes.hpp"
+#include "game/config/running_config.hpp"
 #include "game/flow/level.hpp"
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/prefab_based_level_manager.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
 #include "storage/scratch_dir.hpp"
 
 namespace {
@@ -153,16 +154,18 @@ TEST(AutoplayRun, ATurnThatNeverEndsStopsTheRunWithAMessage) {
     std::FILE* err = std::tmpfile();
     ASSERT_TRUE(out && err);
     std::int64_t frozenAt = 0;
-    const int status = app::RunAutoplay(world, *content.config.balance, 3, out, err, [&] {
-        const auto* controller = world.FindFirstObjectOfType<LevelManagerController>();
-        const Level* level =
-            controller && controller->Current() ? controller->Current()->CurrentLevel() : nullptr;
-        if (!frozenAt && level && level->LevelStarted() &&
-            !level->GameRaycast().IsCanTakeFigure()) {
-            world.time().SetTimeScale(0);
-            frozenAt = world.time().frameCount();
-        }
-    });
+    const int status =
+        app::RunAutoplay(world, world.Use<game::RunningConfig>().Balance(), 3, out, err, [&] {
+            const auto* controller = world.FindFirstObjectOfType<LevelManagerController>();
+            const Level* level = controller && controller->Current()
+                                     ? controller->Current()->CurrentLevel()
+                                     : nullptr;
+            if (!frozenAt && level && level->LevelStarted() &&
+                !level->GameRaycast().IsCanTakeFigure()) {
+                world.time().SetTimeScale(0);
+                frozenAt = world.time().frameCount();
+            }
+        });
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
     EXPECT_EQ(status, 1);
     ASSERT_GT(frozenAt, 0);

@@ -12,13 +12,14 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
-#include "game/content/game_content.hpp"
-#include "game/controllers/game_initialization.hpp"
-#include "game/flow/game_scenes.hpp"
+#include "game/combat/enemy/enemy_base.hpp"
+#include "game/config/running_config.hpp"
+#include "game/flow/game_initialization.hpp"
 #include "game/flow/level.hpp"
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/prefab_based_level_manager.hpp"
-#include "game/gameplay/enemy/enemy_base.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
 
 namespace {
 
@@ -43,7 +44,7 @@ class SoakRun {
   public:
     SoakRun(std::uint64_t seed, bool buysUpgrades)
         : content_(game::LoadGameContent(BB_CONTENT_DIR)),
-          bot_(world_, *content_.config.balance, kFrame, buysUpgrades) {
+          bot_(world_, world_.Use<game::RunningConfig>().Balance(), kFrame, buysUpgrades) {
         world_.random().Seed(seed);
         world_.Use<engine::RenderSystem>().SetBuildsList(false);
         game::StartGame(world_, content_);

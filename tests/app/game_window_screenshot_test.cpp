@@ -6,8 +6,8 @@
 #include "app/sdl/sdl_window.hpp"
 #include "engine/core/world.hpp"
 #include "engine/storage/prefs.hpp"
-#include "game/content/game_content.hpp"
-#include "game/flow/game_scenes.hpp"
+#include "game/scene/game_content.hpp"
+#include "game/scene/game_scenes.hpp"
 #include "pixels.hpp"
 #include "storage/scratch_dir.hpp"
 

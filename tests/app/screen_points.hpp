@@ -6,8 +6,8 @@
 #include "engine/ui/rect_layout.hpp"
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/prefab_based_level_manager.hpp"
-#include "game/flow/scene_ui.hpp"
 #include "game/ui/game_window.hpp"
+#include "game/ui/scene_ui.hpp"
 
 namespace test {
 

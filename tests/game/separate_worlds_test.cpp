@@ -44,7 +44,7 @@ struct TwoWorlds : ::testing::Test {
 LevelManagerController& AddController(engine::World& w, LevelManagerBaseType kind) {
     w.BeginConstruction();
     auto& controller = w.CreateObject("managers").AddComponent<LevelManagerController>();
-    controller._baseType = kind;
+    controller.Link({.baseType = kind});
     w.EndConstruction();
     return controller;
 }
@@ -120,22 +120,23 @@ TEST_F(TwoWorlds, EachWorldKeepsItsOwnLevelManagerKind) {
 }
 
 TEST_F(TwoWorlds, SceneLoadProgressAndVibrationHandlerArePerWorld) {
-    std::vector<float> seenInA;
+    // Only a scene-based manager raises the progress: what is per world is who is subscribed.
     Enter(a);
-    SceneBasedLevelManager::OnSceneChangeProgressChanged().Subscribe(
-        [&](float p) { seenInA.push_back(p); });
+    auto& progressInA = SceneBasedLevelManager::OnSceneChangeProgressChanged();
+    engine::ScopedConnection watch = progressInA.Subscribe([](float) {});
     VibrationHandler& handlerA = VibrationHandler::Instance();
     Enter(b);
-    SceneBasedLevelManager::OnSceneChangeProgressChanged().Raise(0.5f);
+    auto& progressInB = SceneBasedLevelManager::OnSceneChangeProgressChanged();
     VibrationHandler& handlerB = VibrationHandler::Instance();
-    EXPECT_TRUE(seenInA.empty());
+    EXPECT_NE(&progressInA, &progressInB);
+    EXPECT_TRUE(progressInB.Empty());
     EXPECT_NE(&handlerA, &handlerB);
     EXPECT_EQ(&handlerB.world(), &b);
     EXPECT_EQ(SceneBasedLevelManager::AsyncOperationBasedOnCurrentLevelScene(), nullptr);
 
     Enter(a);
-    SceneBasedLevelManager::OnSceneChangeProgressChanged().Raise(0.25f);
-    EXPECT_THAT(seenInA, ElementsAre(0.25f));
+    EXPECT_EQ(&SceneBasedLevelManager::OnSceneChangeProgressChanged(), &progressInA);
+    EXPECT_EQ(progressInA.Count(), 1u);
     EXPECT_EQ(&VibrationHandler::Instance(), &handlerA) << "remembered by its world";
 }
 

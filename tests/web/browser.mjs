@@ -18,8 +18,10 @@ function findOnPath(name) {
 }
 
 // Resolves with {context, close}. Options go to the browser context (viewport, touch, ...).
-export async function launchBrowser(contextOptions = {}) {
-  const profile = mkdtempSync(join(tmpdir(), 'bb-chromium-'));
+// A profile folder given by the caller outlives the browser, so another launch can reopen it (as
+// a phone's browser is started again); otherwise a fresh one is made and removed on close.
+export async function launchBrowser(contextOptions = {}, keptProfile = undefined) {
+  const profile = keptProfile ?? mkdtempSync(join(tmpdir(), 'bb-chromium-'));
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
   // Chromium refuses to run as root with its sandbox on.
@@ -34,7 +36,7 @@ export async function launchBrowser(contextOptions = {}) {
     context,
     async close() {
       await context.close();
-      rmSync(profile, {recursive: true, force: true});
+      if (!keptProfile) rmSync(profile, {recursive: true, force: true});
     },
   };
 }

@@ -11,14 +11,13 @@ import {fileURLToPath} from 'node:url';
 
 import {serveFolder} from '../../app/web/serve.mjs';
 import {launchBrowser} from './browser.mjs';
+import {busyCells, closeGamesIn, dragScreen, figureOffered, fittingCell, nextFrames, openGameIn, PHONE, prefsKey,
+  snapshot, startLevel, state, tapScreen} from './play.mjs';
 import {colourSpread, decodePng} from './png.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const pageDir = resolve(process.env.BB_WEB_PAGE_DIR ?? join(repo, 'build/web/app/web'));
 const artifacts = join(repo, 'build/web-tests/browser');
-// A common phone: 390 x 844 CSS pixels at 3 device pixels each.
-const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true,
-  hasTouch: true};
 const LETTERBOX = [16, 17, 20];
 
 let server, url, browser;
@@ -36,60 +35,9 @@ after(async () => {
   server?.close();
 });
 
-const prefsKey = (page) => page.evaluate(() =>
-    Object.keys(localStorage).find((k) => k.endsWith('/prefs.json')));
-
-// Opens the game in a new tab and waits until it has run some frames. Page errors and console
-// errors are collected in page.problems; every test checks it is still empty at the end.
-// firstRun: the page starts with no saved store, whatever earlier tests left in the browser.
-// lessonDone: a first run's saved store, with the first-play lesson marked as done (the lesson
-// accepts only its own cells), written back before the game reads it again.
-async function openGame({firstRun = false, lessonDone = false} = {}) {
-  let key;
-  if (lessonDone) {
-    const first = await openGame({firstRun: true});
-    await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
-    key = await prefsKey(first);
-    assert.ok(key, 'the first run saved its store');
-    await first.close();
-  }
-  const page = await browser.context.newPage();
-  if (firstRun) await page.addInitScript(() => localStorage.clear());
-  if (key) {
-    await page.addInitScript((k) => {
-      const prefs = JSON.parse(localStorage.getItem(k));
-      prefs.strings.TutorialComplite = 'TutorialComplite';
-      localStorage.setItem(k, JSON.stringify(prefs));
-    }, key);
-  }
-  page.problems = [];
-  page.on('pageerror', (error) => page.problems.push(String(error)));
-  page.on('console', (message) => {
-    if (message.type() === 'error') page.problems.push(message.text());
-  });
-  await page.goto(url);
-  await page.waitForFunction(() => window.__bb.status !== 'loading' && window.__bb.frames > 10);
-  assert.equal(await page.evaluate(() => window.__bb.status), 'running',
-      `page failed: ${await page.evaluate(() => window.__bb.errors.join('; '))}`);
-  return page;
-}
-
-const state = (page) => page.evaluate(() => structuredClone(window.__bb));
-
-// The page point (CSS pixels) of a point of the game's viewport given in device pixels from
-// its top-left corner, as the game's state snapshot gives them.
-function pagePoint(viewport, {x, y}) {
-  const ratio = PHONE.deviceScaleFactor;
-  return {x: (viewport.x + x) / ratio, y: (viewport.y + y) / ratio};
-}
-
-// Taps the point of the game's screen space (device pixels, origin bottom-left of the game's
-// viewport, y up) the way a finger would.
-async function tapScreen(page, x, y) {
-  const {viewport} = await state(page);
-  const at = pagePoint(viewport, {x, y: viewport.height - y});
-  await page.touchscreen.tap(at.x, at.y);
-}
+// Opens the game in a new tab of the test's browser (see play.mjs for the options).
+const openGame = (options) => openGameIn(browser.context, url, options);
+const closeGames = () => closeGamesIn(browser.context, url);
 
 async function framesAdvance(page) {
   const start = (await state(page)).frames;
@@ -187,6 +135,7 @@ test('the saved store survives a reload and the first run is not repeated', asyn
   await first.close();
 
   // Money earned before the reload: a second first run would reset it to 50.
+  await closeGames();
   const page = await browser.context.newPage();
   await page.addInitScript((k) => {
     const prefs = JSON.parse(localStorage.getItem(k));
@@ -240,68 +189,6 @@ test('a hidden page stops the clocks and saves; shown again it goes on', async (
   await framesAdvance(page);
   assert.deepEqual(page.problems, []);
 });
-
-// The game's own account of what the player sees (the state file's sections, see the README):
-// screen points in device pixels from the top-left corner of the game's viewport.
-const snapshot = (page) => page.evaluate(() => window.__bb.snapshot());
-
-async function nextFrames(page, count = 2) {
-  const start = (await state(page)).frames;
-  await page.waitForFunction((n) => window.__bb.frames >= n, start + count, {timeout: 5000});
-}
-
-// A finger put down at `from`, slid to `to` a frame per step and lifted there (snapshot
-// points); `held` runs while it rests at `to`. Real touch events, as a phone's screen sends them.
-async function dragScreen(page, from, to, held = async () => {}) {
-  const {viewport} = await state(page);
-  const cdp = await page.context().newCDPSession(page);
-  const touch = (type, point) => cdp.send('Input.dispatchTouchEvent',
-      {type, touchPoints: point ? [{...pagePoint(viewport, point), id: 1}] : []});
-  await touch('touchStart', from);
-  await nextFrames(page);
-  const steps = 10;
-  for (let i = 1; i <= steps; i++) {
-    const t = i / steps;
-    await touch('touchMove', {x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t});
-    await nextFrames(page, 1);
-  }
-  await held();
-  await touch('touchEnd');
-  await nextFrames(page);
-  await cdp.detach();
-}
-
-// Waits until the level takes a figure and one is offered, grown to its full size (a touch
-// picks it up only then).
-async function figureOffered(page) {
-  await page.waitForFunction(() => {
-    const s = window.__bb.snapshot();
-    return s.input_open && s.figure;
-  }, null, {timeout: 5000});
-  await page.waitForTimeout(500);
-}
-
-// Presses PLAY where the game says it is and waits for the first figure.
-async function startLevel(page) {
-  await page.waitForFunction(() => window.__bb.snapshot().buttons.play);
-  await page.waitForTimeout(1500);
-  const {buttons} = await snapshot(page);
-  const {viewport} = await state(page);
-  await tapScreen(page, buttons.play.x, viewport.height - buttons.play.y);
-  await figureOffered(page);
-  return snapshot(page);
-}
-
-// The first cell from which every block of the figure lands on a free cell of the field.
-function fittingCell({field, figure}) {
-  const at = (x, y) => field.cells.find((c) => c.x === x && c.y === y);
-  return field.cells.find((anchor) => figure.blocks.every(([dx, dy]) => {
-    const cell = at(anchor.x + dx, anchor.y + dy);
-    return cell && !cell.busy;
-  }));
-}
-
-const busyCells = ({field}) => field.cells.filter((c) => c.busy);
 
 // The colour most of a small square of the picture shows, a third of a cell off a cell's centre
 // (clear of the power label drawn on it).
@@ -365,4 +252,102 @@ test('a figure let go off the field goes back to where it was offered', async ()
       `back at ${JSON.stringify(offered.figure.screen)}: ${JSON.stringify(after.figure.screen)}`);
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+test('a second tab waits, takes over once asked, and neither loses what the other saved', async () => {
+  const first = await openGame();
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pageshow')));
+  const key = await prefsKey(first);
+  assert.ok(key, 'the first tab saved its store');
+
+  const second = await browser.context.newPage();
+  second.problems = [];
+  second.on('pageerror', (error) => second.problems.push(String(error)));
+  await second.goto(url);
+  const notice = second.getByText('The game is open in another tab');
+  await notice.waitFor();
+  writeFileSync(join(artifacts, 'second-tab.png'), await second.screenshot());
+  assert.equal((await state(second)).oneTab, 'waiting');
+  assert.ok(!((await state(second)).frames > 0), 'the waiting tab runs no game');
+  assert.equal((await state(first)).oneTab, 'playing');
+
+  // Written behind the first tab's back: its own save as it hands over must replace this, so
+  // the second tab reads what the first had when it stopped.
+  await first.evaluate((k) => {
+    const prefs = JSON.parse(localStorage.getItem(k));
+    prefs.ints.Balance = 4321;
+    localStorage.setItem(k, JSON.stringify(prefs));
+  }, key);
+  const savesBefore = (await state(first)).saves;
+  await second.getByRole('button', {name: 'Play here'}).click();
+  await second.waitForFunction(() => window.__bb.status === 'running' && window.__bb.frames > 10);
+  const stopped = await state(first);
+  assert.equal(stopped.oneTab, 'stopped');
+  assert.equal(stopped.saves, savesBefore + 1, 'the first tab saved as it handed over');
+  await first.getByText('The game is open in another tab').waitFor();
+  writeFileSync(join(artifacts, 'handed-over.png'), await first.screenshot());
+
+  const handed = JSON.parse(await first.evaluate((k) => localStorage.getItem(k), key));
+  assert.notEqual(handed.ints.Balance, 4321);
+  await second.waitForFunction((b) => window.__bb.texts.includes(String(b)), handed.ints.Balance);
+
+  // The stopped tab never writes again, whatever happens to it, even in front.
+  await first.bringToFront();
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  await first.waitForTimeout(300);
+  assert.equal((await state(first)).saves, stopped.saves);
+  assert.equal((await state(first)).frames, stopped.frames, 'its frames have stopped');
+  await first.close();
+  await second.bringToFront();
+  await framesAdvance(second);
+  assert.deepEqual(second.problems, []);
+  await second.close();
+});
+
+test('a store that cannot be read, with no backup, is kept and the start screen says so', async () => {
+  const first = await openGame();
+  await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  const key = await prefsKey(first);
+  await closeGames();
+  const page = await browser.context.newPage();
+  await page.addInitScript((k) => {
+    if (sessionStorage.getItem('damaged')) return;
+    sessionStorage.setItem('damaged', '1');
+    for (const name of Object.keys(localStorage)) {
+      if (name.includes('/prefs.json.')) localStorage.removeItem(name);
+    }
+    localStorage.setItem(k, '{"ints": {"Level": 6}, "floats": {}, "strings": {}');
+  }, key);
+  await page.goto(url);
+  const lines = ['Saved progress could not be read.', 'A copy was kept; starting fresh.'];
+  await page.waitForFunction((w) => w.every((l) => window.__bb.texts.includes(l)), lines);
+  await page.waitForTimeout(1500);
+  writeFileSync(join(artifacts, 'progress-lost.png'), await page.screenshot());
+  const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) =>
+      k.includes('/prefs.json.corrupt-')).map((k) => localStorage.getItem(k)));
+  assert.deepEqual(kept, ['{"ints": {"Level": 6}, "floats": {}, "strings": {}']);
+
+  const {viewport} = await state(page);
+  await tapScreen(page, viewport.width / 2, viewport.height * 0.1);
+  await page.waitForFunction((w) => !w.some((l) => window.__bb.texts.includes(l)), lines);
+  await page.close();
+});
+
+test('each visit deals from a seed of its own unless the address gives one', async () => {
+  const seeds = [];
+  for (const address of [url, url, `${url}?seed=4242`]) {
+    await closeGames();
+    const page = await browser.context.newPage();
+    page.on('console', (message) => {
+      const found = /random seed (\d+)/.exec(message.text());
+      if (found) seeds.push(found[1]);
+    });
+    await page.goto(address);
+    await page.waitForFunction(() => window.__bb.status === 'running' && window.__bb.frames > 10);
+    await page.close();
+  }
+  assert.equal(seeds.length, 3, 'every visit says its seed');
+  assert.notEqual(seeds[0], seeds[1], 'two visits, two seeds');
+  assert.equal(seeds[2], '4242');
 });

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/config/saturating.hpp"
+#include "game/common/saturating.hpp"
 
 namespace UI::ResourcesView {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/world_system.hpp"
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "game/config/data_value_savable.hpp"
 #include "game/ui/resources_view/resource_type.hpp"
 
@@ -16,10 +16,10 @@ class ResourceCounters : public engine::WorldSystem {
   public:
     explicit ResourceCounters(engine::World& world) : WorldSystem(world) {}
 
-    engine::Event<Enums::ResourceType, int> OnValueSet;
-    engine::Event<Enums::ResourceType, int> OnValueAdded;
-    engine::Event<Enums::ResourceType, int> OnValueSubtracted;
-    engine::Event<Enums::ResourceType, int> OnValueChanged;
+    engine::OwnedEvent<ResourceCounters, Enums::ResourceType, int> OnValueSet;
+    engine::OwnedEvent<ResourceCounters, Enums::ResourceType, int> OnValueAdded;
+    engine::OwnedEvent<ResourceCounters, Enums::ResourceType, int> OnValueSubtracted;
+    engine::OwnedEvent<ResourceCounters, Enums::ResourceType, int> OnValueChanged;
 
     // Throws std::out_of_range for a negative amount; totals saturate at the largest int.
     void AddResource(Enums::ResourceType type, int addedValue, bool autoSave);

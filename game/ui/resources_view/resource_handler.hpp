@@ -1,14 +1,16 @@
 #pragma once
 // The resource wallet as game code reaches it: forwards to the current world's ResourceCounters.
 // LoadAllData and ResetAllData go over the scene view's known resource types.
-#include "engine/events/event.hpp"
+#include "engine/events/owned_event.hpp"
 #include "game/ui/resources_view/resource_type.hpp"
 
 namespace UI::ResourcesView {
 
+class ResourceCounters;
+
 class ResourceHandler {
   public:
-    using ValueEvent = engine::Event<Enums::ResourceType, int>;
+    using ValueEvent = engine::OwnedEvent<ResourceCounters, Enums::ResourceType, int>;
     static ValueEvent& OnValueSet();
     static ValueEvent& OnValueAdded();
     static ValueEvent& OnValueSubtracted();

@@ -7,12 +7,12 @@
 #include "engine/core/world.hpp"
 #include "engine/routines/waits.hpp"
 #include "engine/ui/rect_layout.hpp"
-#include "game/ui/instantiate_with.hpp"
+#include "game/common/instantiate_with.hpp"
+#include "game/common/transform_ex.hpp"
 #include "game/ui/my_vibration.hpp"
 #include "game/ui/resources_view/resource_counters.hpp"
 #include "game/ui/resources_view/resource_handler.hpp"
 #include "game/ui/resources_view/resource_view_element.hpp"
-#include "game/ui/transform_ex.hpp"
 
 namespace UI::ResourcesView {
 

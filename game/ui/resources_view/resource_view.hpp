@@ -13,8 +13,8 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "game/common/singleton.hpp"
 #include "game/ui/resources_view/resource_data.hpp"
-#include "game/ui/singleton.hpp"
 
 namespace UI::ResourcesView {
 

@@ -6,7 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/rect_layout.hpp"
-#include "game/config/saturating.hpp"
+#include "game/common/saturating.hpp"
 #include "game/ui/resources_view/resource_counters.hpp"
 
 namespace UI::ResourcesView {

@@ -5,7 +5,7 @@
 #include "engine/ui/rect_layout.hpp"
 #include "game/ui/resources_view/resource_view.hpp"
 #include "game/ui/resources_view/resource_view_element.hpp"
-#include "game/ui/ui_builder.hpp"
+#include "game/ui/widget_factory.hpp"
 
 namespace game {
 namespace {
@@ -25,7 +25,7 @@ void PlaceIcon(engine::GameObject& go, float side) {
 // below those already made.
 engine::Template CounterTemplate(const ResourcesContent& at, const UiColours& colours) {
     return {"ResourceViewElement", [&at, &colours](engine::GameObject& root) {
-                UiBuilder ui(root.world(), colours);
+                WidgetFactory ui(root.world(), colours);
                 const engine::Transform* parent = root.transform().parent();
                 const float index =
                     parent ? static_cast<float>(parent->children().size() - 1) : 0.0f;
@@ -60,7 +60,7 @@ engine::Template IconTemplate(const ResourcesContent& at) {
 UI::ResourcesView::ResourceView& BuildResourceView(engine::World& world,
                                                    const ResourcesContent& content,
                                                    const UiColours& colours) {
-    UiBuilder ui(world, colours);
+    WidgetFactory ui(world, colours);
     engine::GameObject& root = world.CreateObject("ResourceView");
     root.AddComponent<engine::Canvas>().SetSortOrder(kSortOrder);
     auto& group = root.AddComponent<engine::CanvasGroup>();

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "game/config/saturating.hpp"
-#include "game/ui/ui_builder.hpp"
+#include "game/common/saturating.hpp"
+#include "game/ui/widget_factory.hpp"
 
 namespace game {
 namespace {

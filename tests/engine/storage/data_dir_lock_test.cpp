@@ -2,11 +2,13 @@
 // build takes no lock.
 #include "engine/storage/data_dir_lock.hpp"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/storage/fifo_with_deadline.hpp"
 #include "tests/engine/storage/scratch_dir.hpp"
 
 namespace engine {
@@ -55,6 +57,29 @@ TEST(DataDirLockTest, AFolderThatCannotHoldTheLockSaysWhy) {
     const DataDirLock lock(dir.Uncreatable());
     EXPECT_EQ(lock.state(), State::Unavailable);
     EXPECT_NE(lock.error().find((dir / "blocker").string()), std::string::npos) << lock.error();
+}
+
+// Neither a FIFO (opening it could wait for ever) nor a link (it would create or lock a file
+// anywhere) is taken for the lock file; the message says what is there.
+TEST(DataDirLockTest, ALockFileThatIsNoRegularFileIsRefusedAtOnce) {
+    ScratchDir dir;
+    const auto data = dir / "data";
+    std::filesystem::create_directory(data);
+    const auto file = data / DataDirLock::kFileName;
+    {
+        FifoWithDeadline fifo(file);
+        const DataDirLock lock(data);
+        EXPECT_EQ(lock.state(), State::Unavailable);
+        EXPECT_NE(lock.error().find("not a regular file (a FIFO)"), std::string::npos)
+            << lock.error();
+    }
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(dir / "elsewhere", file);
+    const DataDirLock lock(data);
+    EXPECT_EQ(lock.state(), State::Unavailable);
+    EXPECT_NE(lock.error().find("(a symbolic link)"), std::string::npos) << lock.error();
+    EXPECT_NE(lock.error().find(file.string()), std::string::npos) << lock.error();
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere")) << "nothing made outside the folder";
 }
 
 }  // namespace

@@ -55,5 +55,65 @@ TEST(PrefsSpecialFileTest, IsLeftInPlaceAndSavingIsOff) {
     }
 }
 
+// What stands at the names a save writes through must neither hang it (a FIFO) nor be
+// followed out of the folder (a link): the save goes on and only the folder changes.
+TEST(PrefsSpecialFileTest, WhatStandsAtTheTemporaryAndBackupNamesIsNeverWrittenThrough) {
+    struct Case {
+        const char* name;  // in the data folder
+        bool fifo;         // else a link to ../victim
+    };
+    const std::vector<Case> cases = {
+        {"prefs.json.tmp", true},      {"prefs.json.tmp", false}, {"prefs.json.bak.tmp", true},
+        {"prefs.json.bak.tmp", false}, {"prefs.json.bak", false},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        const auto data = dir / "data";
+        std::filesystem::create_directory(data);
+        dir.Write("victim", "not the game's");
+        {
+            PrefsStore first(data);
+            first.SetInt("Level", 1);
+            ASSERT_TRUE(first.Save()) << c.name;
+        }
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo((data / c.name).c_str(), 0644), 0);
+        else
+            std::filesystem::create_symlink("../victim", data / c.name);
+        LogCapture log;
+        {
+            HangGuard guard;
+            PrefsStore store(data);
+            store.SetInt("Level", 2);
+            EXPECT_TRUE(store.Save()) << c.name;
+        }
+        EXPECT_EQ(dir.Read("victim"), "not the game's") << c.name;
+        EXPECT_EQ(PrefsStore(data).GetInt("Level", 0), 2) << c.name;
+        EXPECT_EQ(std::filesystem::symlink_status(data / "prefs.json").type(),
+                  std::filesystem::file_type::regular)
+            << c.name;
+    }
+}
+
+TEST(PrefsSpecialFileTest, AStoreThatIsALinkIsNotFollowed) {
+    ScratchDir dir;
+    const auto data = dir / "data";
+    std::filesystem::create_directory(data);
+    const std::string victim = R"({"ints": {"Level": 9}, "floats": {}, "strings": {}})";
+    dir.Write("victim", victim);
+    std::filesystem::create_symlink("../victim", data / "prefs.json");
+    LogCapture log;
+    {
+        PrefsStore store(data);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "not a regular file (a symbolic link)"));
+        EXPECT_EQ(store.GetInt("Level", 1), 1);
+        store.SetInt("Level", 2);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(dir.Read("victim"), victim);
+    EXPECT_EQ(std::filesystem::symlink_status(data / "prefs.json").type(),
+              std::filesystem::file_type::symlink);
+}
+
 }  // namespace
 }  // namespace engine

@@ -209,7 +209,8 @@ TEST(PrefsStoreTest, DamagedFileIsMovedAsideAndPlayStartsEmpty) {
          R"("}})",
          "not valid JSON"},
         {R"([{"ints": {"Level": 2}}])", "top level is not an object"},
-        {R"({"ints": {"Level": 2}, "floats": {}})", "missing section \"strings\""},
+        {R"({"ints": {"Level": 2}, "floats": {}, "strings": {}, "ints": {}})",
+         "section \"ints\" appears twice"},
         {R"({"ints": {"Level": 2}, "floats": {}, "strings": {}, "extra": {}})",
          "unexpected section \"extra\""},
         {R"({"ints": [2], "floats": {}, "strings": {}})", "section \"ints\" is not an object"},
@@ -222,6 +223,7 @@ TEST(PrefsStoreTest, DamagedFileIsMovedAsideAndPlayStartsEmpty) {
         EXPECT_TRUE(log.Contains(LogLevel::Warning, (dir / "prefs.json").string())) << c.bytes;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, c.reason)) << c.bytes;
         EXPECT_FALSE(store.HasKey("Level")) << c.bytes;
+        EXPECT_TRUE(store.StartedFresh()) << "no backup to fall back to: " << c.bytes;
 
         const auto names = dir.Names();
         ASSERT_EQ(names.size(), 1u) << c.bytes;
@@ -280,6 +282,15 @@ TEST(PrefsStoreTest, BadEntriesAreDroppedByNameAndTheRestIsKeptWithACopyAside) {
         {R"({"ints": {"Level": 1.5, "Coins": 7}, "floats": {"Level": 0.5}, "strings": {}})",
          {"\"Level\" appears in more than one section"},
          {"Level"},
+         {"Coins"}},
+        // The parser alone would keep the last of the two.
+        {R"({"ints": {"Level": 6, "Coins": 7, "Level": 1}, "floats": {}, "strings": {}})",
+         {"\"ints\" entry \"Level\" appears twice"},
+         {"Level"},
+         {"Coins"}},
+        {R"({"ints": {"Coins": 7}, "floats": {}, "strings": {"Name": "a", "Name": "a"}})",
+         {"\"strings\" entry \"Name\" appears twice"},
+         {"Name"},
          {"Coins"}},
     };
     for (const auto& c : cases) {
@@ -444,7 +455,7 @@ TEST(PrefsStoreTest, MissingFileIsSilentAndSavesLeaveNoTempFiles) {
         ASSERT_TRUE(store.Save());
     }
     EXPECT_TRUE(log.Entries().empty());
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
 }
 
 TEST(PrefsStoreTest, FailedSaveIsReportedAndKeepsTheOldFile) {

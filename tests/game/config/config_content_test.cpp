@@ -37,11 +37,3 @@ TEST(ConfigContent, PerLevelTablesMustCoverEveryLevelNumberThatCanBePlayed) {
                 ::testing::HasSubstr("field \"numberEnemiesOnLevel\": expected a list of at "
                                      "least 11 entries, got 10"));
 }
-
-TEST(ConfigContent, TheSceneDataKeepsPointingAtTheBalanceItWasLoadedWithAfterAMove) {
-    game::ConfigContent loaded = game::ConfigContent::Load(
-        game::ContentNode("config.json", "", test::ShippedJson("config.json")), kShippedLevels);
-    game::ConfigContent moved = std::move(loaded);
-    EXPECT_EQ(&moved.sceneData.GetBalanceData(), moved.balance.get());
-    EXPECT_EQ(moved.sceneData.GetBalanceData().initialBalance, 50);
-}

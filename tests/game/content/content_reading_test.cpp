@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "storage/fifo_with_deadline.hpp"
-#include "tests/game/content/content_copy.hpp"
+#include "tests/game/support/content_copy.hpp"
 
 using ::testing::HasSubstr;
 using ::testing::Not;

@@ -1,8 +1,8 @@
 // A level's turns in the booted game, driven through the engine's input like a player.
 #include <gmock/gmock.h>
 
-#include "game/gameplay/enemy/enemy_base.hpp"
-#include "game/gameplay/tower/tower_view.hpp"
+#include "game/combat/enemy/enemy_base.hpp"
+#include "game/combat/tower/tower_view.hpp"
 #include "support/board_fixture.hpp"
 #include "support/run_seconds.hpp"
 

@@ -27,7 +27,7 @@ TEST(LevelManagerController, KeepsExactlyOneManagerOfTheAuthoredKind) {
         if (c.withScenes)
             go.AddComponent<SceneBasedLevelManager>();
         auto& controller = go.AddComponent<LevelManagerController>();
-        controller._baseType = c.kind;
+        controller.Link({.baseType = c.kind});
         world.EndConstruction();
 
         bool prefabs = c.kind == LevelManagerBaseType::Prefabs;

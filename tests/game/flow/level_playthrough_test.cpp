@@ -4,8 +4,9 @@
 // The first level must be won that way whatever the seed.
 #include <gtest/gtest.h>
 
-#include "game/flow/statistics.hpp"
-#include "game/gameplay/cells/cell_view.hpp"
+#include "game/board/cells/cell_view.hpp"
+#include "game/config/running_config.hpp"
+#include "game/config/statistics.hpp"
 #include "game/publishing/rate_us_manager.hpp"
 #include "game/publishing/rate_us_pop_up.hpp"
 #include "support/board_fixture.hpp"
@@ -69,7 +70,7 @@ class Playthrough : public test::BoardFixture {
     // Before play: every upgrade the money buys, tower power first.
     void BuyUpgrades() {
         auto& upgrades = manager().Gameplay().UpgradeTowers();
-        auto& balance = content.config.sceneData.GetBalanceData();
+        auto& balance = world.Use<game::RunningConfig>().Balance();
         for (int i = 0; i < 20; ++i) {
             if (balance.Balance() >= upgrades.PriceUpgradeTowerPower() &&
                 upgrades.TowerPower() < 99)

@@ -5,11 +5,12 @@
 
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/image.hpp"
+#include "game/combat/enemy/enemy_bomber.hpp"
+#include "game/combat/enemy/enemy_simple.hpp"
+#include "game/combat/tower/tower_view.hpp"
+#include "game/config/running_config.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/flow/level_template.hpp"
-#include "game/gameplay/enemy/enemy_bomber.hpp"
-#include "game/gameplay/enemy/enemy_simple.hpp"
-#include "game/gameplay/tower/tower_view.hpp"
 #include "game/publishing/my_ads_manager.hpp"
 #include "support/board_fixture.hpp"
 #include "support/run_seconds.hpp"
@@ -51,7 +52,7 @@ class LevelTest : public test::BoardFixture {
         DragOver(figure, {{x, 4}});
     }
     void Kill(EnemyBase& enemy) { enemy.TakeDamage(enemy.CurrentHp(), false); }
-    int Balance() { return content.config.sceneData.GetBalanceData().Balance(); }
+    int Balance() { return world.Use<game::RunningConfig>().Balance().Balance(); }
     // A placed enemy standing against the tower of `lane`, with `health`.
     EnemyBase& AtTower(int lane, int health) {
         engine::Transform& spot = world.CreateObject("Spot").transform();
@@ -96,7 +97,7 @@ TEST_F(LevelTest, ThePoolIsBuiltOnceWithSixtyHiddenNamedEnemies) {
         EXPECT_EQ(enemy.GetComponent<Game::Scripts::Gameplay::EnemySimple>() != nullptr, simple);
         EXPECT_FALSE(enemy.gameObject().activeSelf());
         EXPECT_EQ(enemy.ModelTransform().localScale().x, content.config.sceneData.HealthScale()[0]);
-        EXPECT_EQ(enemy.HealthColor(), &content.config.sceneData.HealthColor());
+        EXPECT_EQ(enemy.HealthColor(), &world.Use<game::RunningConfig>().Data().HealthColor());
     }
 }
 
@@ -207,7 +208,7 @@ TEST_F(LevelTest, TowersStartEveryLevelWithTheUpgradesPower) {
         EXPECT_EQ(tower->TowerPower(), content.config.sceneData.CountTowersPowerUpgrade());
 
     // A purchase in the next level reaches only its towers, one after another.
-    content.config.sceneData.GetBalanceData().Balance(1000);
+    world.Use<game::RunningConfig>().Balance().Balance(1000);
     Click(gameWindow().UpgradeTowerPowerButton());
     RunSeconds(world, 0.05);
     EXPECT_EQ(manager().Towers()[0]->TowerPower(), 2);

@@ -10,8 +10,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/storage/prefs.hpp"
+#include "game/config/running_config.hpp"
 #include "game/config/scene_data.hpp"
-#include "game/flow/statistics.hpp"
+#include "game/config/statistics.hpp"
 #include "support/game_fixture.hpp"
 
 using engine::Prefs;
@@ -239,7 +240,7 @@ TEST_P(MoneyKeys, GiveMoneyUpToTheLargestBalance) {
     Tick();
     input.KeyUp(c.key);
     Settle();
-    EXPECT_EQ(content.config.balance->Balance(), c.balanceAfter);
+    EXPECT_EQ(world.Use<game::RunningConfig>().Balance().Balance(), c.balanceAfter);
     EXPECT_EQ(gameWindow().BalanceText().text(), std::to_string(c.balanceAfter));
 }
 

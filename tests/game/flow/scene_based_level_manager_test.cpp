@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/core/world.hpp"
+#include "game/config/statistics.hpp"
 #include "game/flow/scene_based_level_manager.hpp"
-#include "game/flow/statistics.hpp"
 #include "support/run_seconds.hpp"
 #include "support/temp_store.hpp"
 

@@ -4,7 +4,7 @@
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
-#include "game/flow/statistics.hpp"
+#include "game/config/statistics.hpp"
 #include "game/publishing/my_ads_manager.hpp"
 #include "support/game_fixture.hpp"
 

@@ -14,10 +14,10 @@
 #include "engine/services/analytics_sink.hpp"
 #include "engine/services/url_opener.hpp"
 #include "engine/storage/prefs.hpp"
-#include "game/content/game_content.hpp"
 #include "game/publishing/analytics_service.hpp"
 #include "game/publishing/page_opener.hpp"
 #include "game/publishing/publishing_builder.hpp"
+#include "game/scene/game_content.hpp"
 
 namespace test {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/render/camera.hpp"
-#include "game/gameplay/cells/field.hpp"
-#include "game/gameplay/figures/figure_pool.hpp"
-#include "game/gameplay/tutorial/tutorial_controller.hpp"
+#include "game/board/cells/field.hpp"
+#include "game/board/figures/figure_pool.hpp"
+#include "game/board/tutorial/tutorial_controller.hpp"
 #include "support/game_fixture.hpp"
 
 namespace test {

@@ -7,15 +7,17 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
-#include "game/content/game_content.hpp"
-#include "game/gameplay/combat_builder.hpp"
-#include "game/gameplay/enemy/enemy_base.hpp"
-#include "game/gameplay/enemy_pool/enemy_pool.hpp"
-#include "game/gameplay/tower/shooting.hpp"
-#include "game/gameplay/tower/tower_view.hpp"
+#include "game/combat/combat_builder.hpp"
+#include "game/combat/enemy/enemy_base.hpp"
+#include "game/combat/enemy_pool/enemy_pool.hpp"
+#include "game/combat/tower/shooting.hpp"
+#include "game/combat/tower/tower_view.hpp"
+#include "game/config/config_builder.hpp"
+#include "game/scene/game_content.hpp"
 #include "support/run_seconds.hpp"
 
 namespace test {
@@ -35,8 +37,8 @@ class CombatFixture : public ::testing::Test {
         camera.transform().SetPosition(content.stage.cameraPosition);
         camera.transform().SetRotation(engine::Quat::Euler(content.stage.cameraEulerAngles));
         camera.AddComponent<engine::Camera>();
-        combat = game::BuildCombat(world, content.combat,
-                                   {.sceneData = sceneData(), .field = content.board.field});
+        combat = game::BuildCombat(world, content.combat, {.towers = content.board.field.Towers()});
+        game::BuildConfig(world, content.config, std::move(combat.enemyTemplates));
         world.EndConstruction();
         pool = std::make_unique<EnemyPool>(combat.enemyParent->EnemySimpleTransform(), sceneData());
         spawn = &world.CreateObject("Spawn").transform();
@@ -44,7 +46,7 @@ class CombatFixture : public ::testing::Test {
     }
     ~CombatFixture() override { engine::Log::SetMinimumLevel(engine::LogLevel::Info); }
 
-    SceneData& sceneData() { return content.config.sceneData; }
+    SceneData& sceneData() { return world.Use<game::RunningConfig>().Data(); }
     TowerView& Tower(int lane) { return *combat.towers.at(static_cast<std::size_t>(lane)); }
     Game::Scripts::Gameplay::Shooting& Shots(int lane) { return Tower(lane).Shooting(); }
 

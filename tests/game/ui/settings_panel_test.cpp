@@ -4,12 +4,12 @@
 
 #include "engine/core/log.hpp"
 #include "engine/ui/canvas_group.hpp"
-#include "game/dev/game_sections.hpp"
+#include "game/observation/game_sections.hpp"
 #include "game/ui/hide_settings_button.hpp"
 #include "game/ui/settings.hpp"
 #include "game/ui/settings_expand_button.hpp"
-#include "game/ui/ui_builder.hpp"
 #include "game/ui/vibro_button.hpp"
+#include "game/ui/widget_factory.hpp"
 #include "support/game_fixture.hpp"
 #include "support/run_seconds.hpp"
 

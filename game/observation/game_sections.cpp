@@ -1,0 +1,24 @@
+#include "game/observation/game_sections.hpp"
+
+#include "game/config/running_config.hpp"
+
+namespace game::dev {
+
+void AddGameSections(StateSnapshot& snapshot) {
+    snapshot.Add("balance", [](engine::World& world) {
+        return world.Use<RunningConfig>().Balance().Balance();
+    });
+    snapshot.Add("level", LevelState);
+    snapshot.Add("windows", WindowsShown);
+    snapshot.Add("panels", PanelsShown);
+    snapshot.Add("buttons", VisibleButtons);
+    snapshot.Add("upgrades", UpgradesState);
+    snapshot.Add("input_open", InputOpen);
+    snapshot.Add("field", FieldState);
+    snapshot.Add("figure", OfferedFigure);
+    snapshot.Add("towers", TowersState);
+    snapshot.Add("enemies", EnemiesState);
+    snapshot.Add("tutorial", TutorialState);
+}
+
+}  // namespace game::dev

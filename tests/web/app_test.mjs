@@ -1,0 +1,335 @@
+// The built site as a phone app: installable, playable with no network from its offline copy,
+// replaced by a new build only once every tab of the old one is closed (and never by a build the
+// host has only half received), sent compressed as the browser asks and small enough for a
+// mobile connection; on the phone it goes fullscreen, keeps the screen on during a level, and
+// neither zooms, scrolls nor selects.
+//   node --test tests/web/      (after scripts/web_build.sh; BB_WEB_PAGE_DIR overrides the folder)
+import assert from 'node:assert/strict';
+import {cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {request} from 'node:http';
+import {tmpdir} from 'node:os';
+import {dirname, join, resolve} from 'node:path';
+import {test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+import {brotliDecompressSync, gunzipSync} from 'node:zlib';
+
+import {packSite, SHELL, WORKER} from '../../app/web/pack_site.mjs';
+import {serveFolder} from '../../app/web/serve.mjs';
+import {launchBrowser} from './browser.mjs';
+import {busyCells, dragScreen, fittingCell, openGameIn, PHONE, snapshot, startLevel, state,
+  tapScreen} from './play.mjs';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const builtDir = resolve(process.env.BB_WEB_PAGE_DIR ?? join(repo, 'build/web/app/web'));
+// Everything a first visit downloads, the offline copy included, brotli-compressed.
+const FIRST_LOAD_BUDGET = 200_000;
+
+// A server for the folder and a fresh phone browser; both go away when `body` is done.
+async function withSite(folder, body, profile = undefined) {
+  assert.ok(existsSync(join(folder, 'sw.js')),
+      `no packed site in ${folder}: run scripts/web_build.sh`);
+  const site = await serveFolder(folder, 0);
+  try {
+    return await body(site, () => launchBrowser(PHONE, profile));
+  } finally {
+    site.server.close();
+  }
+}
+
+// Waits until the page's offline worker is active, its cache filled; the names of the caches.
+const offlineReady = (page) => page.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  return caches.keys();
+});
+
+// A player's progress in the browser's store, money earned and the first-play lesson done, saved
+// by the game itself as its tab closes: every start after it finds the progress.
+async function keepProgress(context, url, balance) {
+  const page = await openGameIn(context, url, {lessonDone: true, balance});
+  await page.waitForFunction((b) => window.__bb.texts.includes(String(b)), balance);
+  await page.close();
+}
+
+const shows = (page, text) => page.waitForFunction((t) => window.__bb.frames > 10 &&
+    window.__bb.texts.includes(t), text, {timeout: 10000});
+
+// Drags the offered figure onto the first cell it fits and checks it landed there.
+async function placeFigure(page) {
+  const offered = await startLevel(page);
+  const anchor = fittingCell(offered);
+  assert.ok(anchor, `no cell fits ${JSON.stringify(offered.figure.blocks)}`);
+  await dragScreen(page, offered.figure.screen, anchor.screen);
+  const byPlace = (a, b) => a[0] - b[0] || a[1] - b[1];
+  assert.deepEqual(busyCells(await snapshot(page)).map((c) => [c.x, c.y]).sort(byPlace),
+      offered.figure.blocks.map(([dx, dy]) => [anchor.x + dx, anchor.y + dy]).sort(byPlace));
+}
+
+test('the manifest parses and Chromium finds nothing against installing the game', async () => {
+  await withSite(builtDir, async ({url}, launch) => {
+    const browser = await launch();
+    try {
+      const page = await openGameIn(browser.context, url);
+      await offlineReady(page);
+      const cdp = await page.context().newCDPSession(page);
+      const {errors, data} = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(errors, []);
+      const manifest = JSON.parse(data);
+      assert.equal(manifest.display, 'fullscreen');
+      assert.equal(manifest.orientation, 'portrait');
+      // The splash and the system bars in the page's own colour, that of the bars around the game.
+      const pageColours = await page.evaluate(() => ({
+        theme: document.querySelector('meta[name=theme-color]').content,
+        background: getComputedStyle(document.body).backgroundColor}));
+      assert.equal(manifest.theme_color, pageColours.theme);
+      const hex = (rgb) => '#' + rgb.match(/\d+/g).map((n) => Number(n).toString(16)
+          .padStart(2, '0')).join('');
+      assert.equal(manifest.background_color, hex(pageColours.background));
+      // Each icon is the size it says; launchers get a plain one at 192 and 512 and a maskable.
+      for (const icon of manifest.icons) {
+        const bytes = Buffer.from(await page.evaluate(async (src) =>
+          [...new Uint8Array(await (await fetch(src)).arrayBuffer())], icon.src));
+        const size = `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+        assert.equal(size, icon.sizes, icon.src);
+      }
+      const kinds = manifest.icons.map((i) => `${i.purpose} ${i.sizes}`);
+      for (const kind of ['any 192x192', 'any 512x512']) assert.ok(kinds.includes(kind), kind);
+      assert.ok(manifest.icons.some((i) => i.purpose === 'maskable'));
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await browser.close();
+    }
+  });
+});
+
+test('offline, the kept copy starts, plays a figure and still has the saved progress', async () => {
+  await withSite(builtDir, async ({url, served}, launch) => {
+    const browser = await launch();
+    try {
+      await keepProgress(browser.context, url, 777);
+      const page = await openGameIn(browser.context, url);
+      assert.equal((await offlineReady(page)).length, 1);
+      const asked = served.length;
+      await browser.context.setOffline(true);
+      await page.reload();
+      await shows(page, '777');
+      assert.equal(served.length, asked, 'the server was not asked for anything');
+      assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
+      await placeFigure(page);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await browser.close();
+    }
+  });
+});
+
+// Puts another build up on the site: the built page with a mark of its own, packed as every
+// build is. Resolves with the new build's version.
+function deploy(site, mark) {
+  const page = readFileSync(join(builtDir, 'block-bastion.html'), 'utf8')
+      .replace('</head>', `<script>window.__bbBuild = '${mark}';</script>\n</head>`);
+  writeFileSync(join(site, 'block-bastion.html'), page);
+  return packSite(site);
+}
+
+// Asks for the worker script as each start does; resolves with the state the new worker (if any)
+// settles in: 'installed' (waiting for the old build's tabs to close) or 'redundant' (failed).
+const checkForUpdate = (page) => page.evaluate(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  await registration.update();
+  const worker = registration.installing ?? registration.waiting;
+  if (!worker) return 'none';
+  while (worker.state === 'installing') {
+    await new Promise((settled) => worker.addEventListener('statechange', settled, {once: true}));
+  }
+  return worker.state;
+});
+
+const buildOf = (page) => page.evaluate(() => window.__bbBuild ?? 'first');
+
+test('a new build takes over once every tab is closed, then the old cache is gone', async () => {
+  const site = mkdtempSync(join(tmpdir(), 'bb-site-'));
+  const profile = mkdtempSync(join(tmpdir(), 'bb-profile-'));
+  // As deployed: the files with their times, so each compressed copy stays newer than its file.
+  cpSync(builtDir, site, {recursive: true, preserveTimestamps: true,
+    filter: (path) => !path.includes('CMakeFiles')});
+  try {
+    await withSite(site, async ({url}, launch) => {
+      let browser = await launch();
+      await keepProgress(browser.context, url, 888);
+      const open = await openGameIn(browser.context, url);
+      const [firstCache] = await offlineReady(open);
+
+      const second = `block-bastion-${await deploy(site, 'second')}`;
+      // One tab plays at a time, so the second start is a reload of the open tab: a reload is
+      // not a new start, and the old build stays while its tab is open.
+      await open.reload();
+      await open.waitForFunction(() => window.__bb.status === 'running' && window.__bb.frames > 10);
+      const another = open;
+      assert.equal(await buildOf(another), 'first', 'a tab of the old build is still open');
+      assert.equal(await checkForUpdate(another), 'installed');
+      assert.deepEqual((await another.evaluate(() => caches.keys())).sort(),
+          [firstCache, second].sort());
+      assert.deepEqual(open.problems, []);
+      await browser.close();
+
+      browser = await launch();
+      let page = await openGameIn(browser.context, url);
+      assert.equal(await buildOf(page), 'second');
+      assert.deepEqual(await offlineReady(page), [second]);
+      await shows(page, '888');
+
+      // A host caught halfway through a deploy: the new worker, the old page. The worker must
+      // not keep that mix; the running build stays whole.
+      const secondPage = readFileSync(join(site, 'block-bastion.html'));
+      await deploy(site, 'third');
+      writeFileSync(join(site, 'block-bastion.html'), secondPage);
+      assert.equal(await checkForUpdate(page), 'redundant');
+      assert.deepEqual(await page.evaluate(() => caches.keys()), [second]);
+      assert.deepEqual(page.problems, []);
+      await browser.close();
+
+      browser = await launch();
+      page = await openGameIn(browser.context, url);
+      assert.equal(await buildOf(page), 'second');
+      await browser.close();
+    }, profile);
+  } finally {
+    rmSync(site, {recursive: true, force: true});
+    rmSync(profile, {recursive: true, force: true});
+  }
+});
+
+// One request, its body as sent (not decompressed). path: sent exactly as given.
+function get(url, headers = {}, method = 'GET', path = new URL(url).pathname) {
+  const {hostname, port} = new URL(url);
+  return new Promise((done, fail) => {
+    request({hostname, port, path, headers, method}, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => done({status: response.statusCode, headers: response.headers,
+        body: Buffer.concat(chunks)}));
+    }).on('error', fail).end();
+  });
+}
+
+test('the server sends each file compressed as the browser asks, with type and cache headers',
+    async () => {
+      await withSite(builtDir, async ({url}) => {
+        const identity = (bytes) => bytes;
+        const asks = [['gzip, deflate, br', 'br', brotliDecompressSync],
+          ['gzip', 'gzip', gunzipSync], ['br;q=0, gzip;q=0.5', 'gzip', gunzipSync],
+          ['', undefined, identity], ['identity', undefined, identity]];
+        for (const name of [...SHELL, WORKER]) {
+          const built = readFileSync(join(builtDir, name));
+          for (const [accept, encoding, decode] of asks) {
+            const {status, headers, body} = await get(url + name, {'accept-encoding': accept});
+            const what = `${name} for "${accept}"`;
+            assert.equal(status, 200, what);
+            assert.equal(headers['content-encoding'], encoding, what);
+            assert.ok(decode(body).equals(built), `${what}: the bytes are not the built file`);
+            assert.equal(headers['cache-control'], 'no-cache', what);
+            assert.equal(headers.vary, 'Accept-Encoding', what);
+          }
+        }
+        const types = {'block-bastion.wasm': 'application/wasm',
+          'block-bastion.webmanifest': 'application/manifest+json', '': 'text/html; charset=utf-8',
+          'sw.js': 'text/javascript; charset=utf-8', 'icons/icon-192.png': 'image/png'};
+        for (const [name, type] of Object.entries(types)) {
+          const {headers} = await get(url + name, {'accept-encoding': 'br'});
+          assert.equal(headers['content-type'], type, name);
+        }
+        // A copy the browser already holds is confirmed, not sent again.
+        const {headers} = await get(url, {'accept-encoding': 'br'});
+        const again = await get(url, {'accept-encoding': 'br', 'if-none-match': headers.etag});
+        assert.equal(again.status, 304);
+        assert.equal(again.body.length, 0);
+        // Nothing outside the folder, nothing but reading, and no crash on a broken path.
+        // (Dots in the path are resolved against the site's root first; escaped slashes are not.)
+        const refusals = [['GET', '/../../../../etc/passwd', 404],
+          ['GET', '/..%2F..%2F..%2F..%2Fetc%2Fpasswd', 403], ['GET', '/%E0%A4%A', 400],
+          ['GET', '/no-such-file.js', 404], ['GET', '/icons', 404], ['POST', '/', 405]];
+        for (const [method, path, status] of refusals) {
+          const answer = await get(url, {}, method, path);
+          assert.equal(answer.status, status, `${method} ${path}`);
+        }
+      });
+    });
+
+test('the whole first load, offline copy included, is measured and stays in budget', async (t) => {
+  await withSite(builtDir, async ({url, served}, launch) => {
+    const browser = await launch();
+    try {
+      const page = await openGameIn(browser.context, url);
+      await offlineReady(page);
+      const sent = served.filter((s) => s.bytes > 0);
+      const total = sent.reduce((sum, s) => sum + s.bytes, 0);
+      for (const s of sent) t.diagnostic(`${s.path}: ${s.bytes} bytes (${s.encoding})`);
+      t.diagnostic(`first load: ${total} bytes in ${served.length} answers`);
+      assert.ok(sent.every((s) => s.encoding === 'br'), 'Chromium asks for brotli');
+      assert.ok(total <= FIRST_LOAD_BUDGET, `${total} bytes, over ${FIRST_LOAD_BUDGET}`);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await browser.close();
+    }
+  });
+});
+
+test('on a phone: clear of the notch, no zoom, scroll or selection, fullscreen at the first ' +
+    'touch, the screen on while a level is played', async () => {
+  await withSite(builtDir, async ({url}, launch) => {
+    const browser = await launch();
+    try {
+      const notched = await browser.context.newPage();
+      const cdp = await browser.context.newCDPSession(notched);
+      const insets = {top: 47, bottom: 34, left: 0, right: 0};
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets});
+      await notched.goto(url);
+      await notched.waitForFunction(() => window.__bb.frames > 10);
+      const layout = await notched.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        const box = canvas.getBoundingClientRect();
+        return {top: box.top, bottom: innerHeight - box.bottom, height: box.height,
+          touch: [canvas, document.body].map((e) => getComputedStyle(e).touchAction)};
+      });
+      assert.deepEqual([layout.top, layout.bottom], [insets.top, insets.bottom]);
+      const {canvas, viewport} = await state(notched);
+      assert.equal(canvas.height, layout.height * PHONE.deviceScaleFactor, 'the game fits inside');
+      assert.ok(viewport.y >= 0 && viewport.y + viewport.height <= canvas.height);
+      assert.deepEqual(layout.touch, ['none', 'none']);
+
+      assert.equal(await notched.evaluate(() => document.fullscreenElement), null);
+      // A long press on the game, then a pinch: nothing is selected, the page stays put.
+      const point = {x: 195, y: 300};
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
+      await notched.waitForTimeout(1200);
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+      await cdp.send('Input.synthesizePinchGesture',
+          {...point, scaleFactor: 2, gestureSourceType: 'touch'});
+      const page = await notched.evaluate(() => ({selected: String(getSelection()),
+        scale: visualViewport.scale, scroll: [scrollX, scrollY],
+        fullscreen: document.fullscreenElement === document.documentElement}));
+      assert.deepEqual(page, {selected: '', scale: 1, scroll: [0, 0], fullscreen: true});
+      await notched.close();
+
+      // The screen stays on from PLAY on, is let go while the page is hidden, and taken again.
+      const playing = await openGameIn(browser.context, url);
+      assert.equal((await state(playing)).wakeLock, false, 'not before PLAY');
+      await startLevel(playing);
+      await playing.waitForFunction(() => window.__bb.wakeLock === true);
+      await playing.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+      assert.equal((await state(playing)).wakeLock, false);
+      await playing.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pageshow')));
+      await playing.waitForFunction(() => window.__bb.wakeLock === true);
+      // Restarting ends the level being played: the screen may sleep until PLAY again.
+      const {buttons} = await snapshot(playing);
+      const shown = (await state(playing)).viewport;
+      await tapScreen(playing, buttons.restart.x, shown.height - buttons.restart.y);
+      await playing.waitForFunction(() => window.__bb.wakeLock === false, null, {timeout: 5000});
+      assert.equal((await snapshot(playing)).level.started, false);
+      assert.deepEqual(playing.problems, []);
+    } finally {
+      await browser.close();
+    }
+  });
+});
