@@ -1,5 +1,5 @@
-# Faster builds: each target compiles the sources of one folder as one translation unit (a unity
-# build) with the heavy headers precompiled. Both can be turned off to find a fault they hide:
+# Faster builds: each library compiles the sources of one folder as one translation unit (a unity
+# build), and every target has the heavy headers precompiled. Both can be turned off to find a fault they hide:
 #   cmake --preset default -DBB_UNITY_BUILD=OFF -DBB_PRECOMPILED_HEADERS=OFF
 option(BB_UNITY_BUILD "Compile the sources of each folder of a target together" ON)
 option(BB_PRECOMPILED_HEADERS "Precompile the standard library, nlohmann-json and GoogleTest" ON)
@@ -9,8 +9,7 @@ option(BB_PRECOMPILED_HEADERS "Precompile the standard library, nlohmann-json an
 set(BB_UNITY_EXCLUDED
     bench/game/combat_bench.cpp
     engine/physics/shapes.cpp
-    game/gameplay/combat_builder.cpp
-    tests/app/board_screenshot_test.cpp)
+    game/gameplay/combat_builder.cpp)
 
 # The headers nearly every file includes, or that cost the most to parse.
 set(BB_PCH_LIBRARY
@@ -44,7 +43,7 @@ function(bb_pch_provider kind)
     target_compile_options(${provider} PRIVATE $<$<CONFIG:Debug>:-O0>
                                                $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   endif()
-  if(BB_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(BB_UNITY_BUILD AND kind STREQUAL "LIBRARY" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${provider} PRIVATE -Wno-subobject-linkage)
   endif()
   target_precompile_headers(${provider} PRIVATE ${BB_PCH_${kind}})
@@ -63,7 +62,9 @@ function(bb_fast_build target kind)
     bb_pch_provider(${kind})
     target_precompile_headers(${target} REUSE_FROM bb_pch_${kind})
   endif()
-  if(NOT BB_UNITY_BUILD)
+  # Tests stay one file each: their fixtures and helpers reuse short names (Listener, kFrame) at
+  # file scope, which would clash as often as a test is added.
+  if(NOT BB_UNITY_BUILD OR kind STREQUAL "TEST")
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
