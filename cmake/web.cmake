@@ -76,8 +76,12 @@ endfunction()
 # A test executable that runs under Node.js (`node --no-experimental-fetch x.js`).
 function(bb_web_node_executable target)
   # NODERAWFS: the tests read the repo's content folder and make scratch folders on disk.
+  set(env_js ${PROJECT_SOURCE_DIR}/cmake/node_test_env.js)
+  # -O1 last: the link's own optimisation of a test program took half a minute and made it run
+  # no faster; its code is still compiled as the build type says.
   target_link_options(${target} PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
-                      -sEXIT_RUNTIME=1 -sNODERAWFS=1)
+                      -sEXIT_RUNTIME=1 -sNODERAWFS=1 --pre-js ${env_js} -O1)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${env_js})
 endfunction()
 
 # Node 20's built-in fetch makes emscripten's loader try to fetch the .wasm over the network

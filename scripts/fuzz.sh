@@ -3,6 +3,7 @@
 #   scripts/fuzz.sh TARGET SECONDS   fuzz one target for that long, e.g. scripts/fuzz.sh content 300
 #   scripts/fuzz.sh --check          what ./test runs: every committed corpus file once, then a
 #                                    short seeded run of each target
+#   scripts/fuzz.sh --build          only builds the targets
 # Targets: prefs_codec, content. New inputs found while fuzzing go to build/fuzz/corpus/TARGET
 # (never into the committed fuzz/corpus/TARGET); crashes go to build/fuzz/artifacts/.
 set -euo pipefail
@@ -42,6 +43,10 @@ quietly() {
   fi
 }
 
+if [ "${1:-}" = "--build" ]; then
+  build
+  exit 0
+fi
 if [ "${1:-}" = "--check" ]; then
   build
   for target in "${targets[@]}"; do
