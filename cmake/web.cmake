@@ -28,12 +28,12 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
-# The page's build (the Release one) goes over a phone's connection: built for size, optimised
-# across the whole program.
+# The page's build (the Release one) goes over a phone's connection: built for size. Not
+# optimised across the whole program: this clang's link-time optimisation together with
+# WebAssembly's exceptions miscompiles code that throws (the wasm unit tests crash with "table
+# index is out of bounds" under -flto and pass without it), which costs about 7 KB of brotli.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
-  add_compile_options(-flto)
-  add_link_options(-flto)
 endif()
 
 # Test sources that need real processes (fork/spawn/kill) or special files (FIFOs, devices) and
