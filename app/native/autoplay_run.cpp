@@ -3,7 +3,54 @@
 #include "app/native/autoplay_bot.hpp"
 #include "engine/render/render_system.hpp"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace app {
+namespace {
+
+// The outcomes and game time spent on the level being played since the last win.
+class LevelEffort {
+  public:
+    explicit LevelEffort(double frameSeconds) : frameSeconds_(frameSeconds) {}
+
+    void Outcome(const app::Outcome& outcome) {
+        const bool won = outcome.result == game::dev::LevelResult::Won;
+        if (won || outcome.index != index_) {
+            // A new level began when the outcome before this one was decided.
+            index_ = outcome.index;
+            level_ = outcome.level;
+            tries_ = 0;
+            since_ = won ? outcome.frames : last_;
+        }
+        if (!won)
+            ++tries_;
+        last_ = outcome.frames;
+    }
+    // Why the run gives up at `frame`, if it does.
+    std::optional<std::string> GiveUp(std::int64_t frame) const {
+        const double minutes = static_cast<double>(frame - since_) * frameSeconds_ / 60;
+        if (tries_ < kMaxTriesPerLevel && minutes * 60 <= kMaxSecondsPerLevel)
+            return std::nullopt;
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "gave up on level %d (catalogue index %d): %d tries and %.0f game minutes "
+                      "without a win",
+                      level_, index_, tries_, minutes);
+        return std::string(text);
+    }
+
+  private:
+    double frameSeconds_;
+    int index_ = -1;
+    int level_ = 0;
+    int tries_ = 0;
+    std::int64_t since_ = 0;
+    std::int64_t last_ = 0;
+};
+
+}  // namespace
 
 int RunAutoplay(engine::World& world, const BalanceData& balance, long outcomes, std::FILE* out,
                 std::FILE* err, const std::function<void()>& afterFrame) {
@@ -12,6 +59,7 @@ int RunAutoplay(engine::World& world, const BalanceData& balance, long outcomes,
     world.Use<engine::RenderSystem>().SetBuildsList(false);
     AutoplayBot bot(world, balance, kFrameSeconds);
     long seen = 0;
+    LevelEffort effort(kFrameSeconds);
     while (seen < outcomes) {
         if (world.application().QuitRequested()) {
             std::fprintf(err, "block-bastion: the game quit after %ld of %ld outcomes\n", seen,
@@ -26,6 +74,11 @@ int RunAutoplay(engine::World& world, const BalanceData& balance, long outcomes,
             std::fprintf(out, "%s\n", OutcomeLine(*outcome).c_str());
             std::fflush(out);
             ++seen;
+            effort.Outcome(*outcome);
+        }
+        if (const auto reason = effort.GiveUp(world.time().frameCount())) {
+            std::fprintf(err, "block-bastion: autoplay: %s\n", reason->c_str());
+            return 1;
         }
         if (bot.Failure()) {
             std::fprintf(err, "block-bastion: autoplay: %s\n", bot.Failure()->c_str());
