@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -51,10 +52,15 @@ class Monkey {
             world_.Tick(kFrame);
             invariants_.Check();
             CheckOpening();
+            Count();
             if (::testing::Test::HasFailure())
                 return;
         }
     }
+
+    // Turns played and levels decided: the touches reached the game.
+    int turns() const { return turns_; }
+    int outcomes() const { return outcomes_; }
 
   private:
     // One frame's input: mostly nothing or a little, so gestures span frames as a finger's do.
@@ -63,6 +69,8 @@ class Monkey {
         game::dev::ReadField(sources_, field_);
         game::dev::ReadFigure(sources_, figure_);
         auto& input = world_.Use<engine::InputSystem>();
+        if (DragStep(input))
+            return;
         const int finger = Roll(20) == 0 ? 1 : 0;
         const engine::Vec2 at = Somewhere();
         switch (Roll(12)) {
@@ -87,6 +95,41 @@ class Monkey {
             default:
                 break;
         }
+    }
+
+    // Now and then the figure is dragged over a few frames to a cell (or anywhere), as a player
+    // does; other fingers may still be down meanwhile.
+    bool DragStep(engine::InputSystem& input) {
+        const float height = static_cast<float>(world_.screen().height());
+        if (dragLeft_ == 0) {
+            if (!figure_.screen.shown || Roll(40) != 0)
+                return false;
+            dragFrom_ = {figure_.screen.x, height - figure_.screen.y};
+            dragTo_ = Somewhere();
+            if (!field_.cells.empty() && Roll(2) == 0) {
+                const ScreenSpot& cell = field_.cells[Roll(field_.cells.size())].screen;
+                if (cell.shown)
+                    dragTo_ = {cell.x, height - cell.y};
+            }
+            // The first-play lesson takes a figure on its one cell only.
+            game::dev::ReadTutorial(sources_, tutorial_);
+            if (tutorial_.hasCell && Roll(2) == 0)
+                for (const auto& cell : field_.cells)
+                    if (cell.x == tutorial_.cell.x && cell.y == tutorial_.cell.y && cell.screen.shown)
+                        dragTo_ = {cell.screen.x, height - cell.screen.y};
+            dragLeft_ = 2 + static_cast<int>(Roll(10));
+            dragMoves_ = dragLeft_;
+            input.PointerDown(0, dragFrom_);
+            return true;
+        }
+        --dragLeft_;
+        const float t = 1 - static_cast<float>(dragLeft_) / static_cast<float>(dragMoves_);
+        const engine::Vec2 at = dragFrom_ + (dragTo_ - dragFrom_) * t;
+        if (dragLeft_ == 0)
+            input.PointerUp(0, at);
+        else
+            input.PointerMove(0, at);
+        return true;
     }
 
     // Anywhere on or off the screen, on a showing button, the figure or a cell; engine pixels
@@ -134,6 +177,19 @@ class Monkey {
         }
     }
 
+    void Count() {
+        game::dev::ReadLevel(sources_, level_);
+        if (!level_.present)
+            return;
+        if (level_.turn > lastTurn_)
+            turns_ += level_.turn - lastTurn_;
+        lastTurn_ = level_.turn;
+        const bool decided = level_.result != game::dev::LevelResult::Playing;
+        if (decided && !decided_)
+            ++outcomes_;
+        decided_ = decided;
+    }
+
     std::size_t Roll(std::size_t sides) {
         return std::uniform_int_distribution<std::size_t>(0, sides - 1)(random_);
     }
@@ -148,7 +204,16 @@ class Monkey {
     std::array<std::int64_t, game::dev::kWindowNames.size()> openFrames_{};
     game::dev::FieldSeen field_;
     game::dev::FigureSeen figure_;
+    game::dev::TutorialSeen tutorial_;
     std::int64_t closedFrames_ = 0;
+    int dragLeft_ = 0;  // frames of the drag in progress
+    int dragMoves_ = 0;
+    engine::Vec2 dragFrom_, dragTo_;
+    game::dev::LevelSeen level_;
+    int lastTurn_ = 0;
+    int turns_ = 0;
+    bool decided_ = false;
+    int outcomes_ = 0;
 };
 
 std::vector<std::uint64_t> Seeds() {
@@ -171,9 +236,14 @@ TEST(Monkey, RandomTouchesOnEveryFrameKeepTheGameSoundAndAnswering) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     for (std::uint64_t seed : Seeds()) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        Monkey(seed).Play(Frames());
+        Monkey monkey(seed);
+        monkey.Play(Frames());
         if (HasFailure())
             break;
+        std::printf("seed %llu: %lld frames, %d turns, %d outcomes\n",
+                    static_cast<unsigned long long>(seed), static_cast<long long>(Frames()),
+                    monkey.turns(), monkey.outcomes());
+        EXPECT_GT(monkey.turns(), 0) << "no figure the monkey dropped started a turn";
     }
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 }
