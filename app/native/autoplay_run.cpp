@@ -13,7 +13,8 @@ namespace {
 // The outcomes and game time spent on the level being played since the last win.
 class LevelEffort {
   public:
-    explicit LevelEffort(double frameSeconds) : frameSeconds_(frameSeconds) {}
+    LevelEffort(double frameSeconds, const AutoplayLimits& limits)
+        : frameSeconds_(frameSeconds), limits_(limits) {}
 
     void Outcome(const app::Outcome& outcome) {
         const bool won = outcome.result == game::dev::LevelResult::Won;
@@ -31,7 +32,7 @@ class LevelEffort {
     // Why the run gives up at `frame`, if it does.
     std::optional<std::string> GiveUp(std::int64_t frame) const {
         const double minutes = static_cast<double>(frame - since_) * frameSeconds_ / 60;
-        if (tries_ < kMaxTriesPerLevel && minutes * 60 <= kMaxSecondsPerLevel)
+        if (tries_ < limits_.triesPerLevel && minutes * 60 <= limits_.secondsPerLevel)
             return std::nullopt;
         char text[160];
         std::snprintf(text, sizeof text,
@@ -43,6 +44,7 @@ class LevelEffort {
 
   private:
     double frameSeconds_;
+    AutoplayLimits limits_;
     int index_ = -1;
     int level_ = 0;
     int tries_ = 0;
@@ -53,13 +55,14 @@ class LevelEffort {
 }  // namespace
 
 int RunAutoplay(engine::World& world, const BalanceData& balance, long outcomes, std::FILE* out,
-                std::FILE* err, const std::function<void()>& afterFrame) {
+                std::FILE* err, const std::function<void()>& afterFrame,
+                const AutoplayLimits& limits) {
     constexpr double kFrameSeconds = 1.0 / 60.0;
     // Nothing is drawn: the frames need no render list.
     world.Use<engine::RenderSystem>().SetBuildsList(false);
     AutoplayBot bot(world, balance, kFrameSeconds);
     long seen = 0;
-    LevelEffort effort(kFrameSeconds);
+    LevelEffort effort(kFrameSeconds, limits);
     while (seen < outcomes) {
         if (world.application().QuitRequested()) {
             std::fprintf(err, "block-bastion: the game quit after %ld of %ld outcomes\n", seen,

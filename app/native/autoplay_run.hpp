@@ -10,14 +10,17 @@ class BalanceData;
 
 namespace app {
 
-// A level that cannot be won (its enemies never arrive, say) would be played for ever: the run
-// gives up on a level after this many outcomes, or this much game time, without a win.
-inline constexpr int kMaxTriesPerLevel = 25;
-inline constexpr double kMaxSecondsPerLevel = 30 * 60;
+// A level that cannot be won would be played for ever: the run gives up on a level after this
+// many outcomes, or this much game time, without a win.
+struct AutoplayLimits {
+    int triesPerLevel = 25;
+    double secondsPerLevel = 30 * 60;
+};
 
 // 0 after `outcomes` outcomes, 1 when the bot found the game stuck, gave up on a level or the
 // game asked to quit first. `afterFrame` runs after every frame, before the bot looks.
 int RunAutoplay(engine::World& world, const BalanceData& balance, long outcomes, std::FILE* out,
-                std::FILE* err, const std::function<void()>& afterFrame = {});
+                std::FILE* err, const std::function<void()>& afterFrame = {},
+                const AutoplayLimits& limits = {});
 
 }  // namespace app
