@@ -101,6 +101,25 @@ TEST_F(LevelTest, ThePoolIsBuiltOnceWithSixtyHiddenNamedEnemies) {
     }
 }
 
+// A hidden pooled enemy still reports to the level (a stray arrow or a fight left from before a
+// restart can still hit it): that is no kill, and kills plus the living stay the enemies placed.
+TEST_F(LevelTest, ADeathOfAnEnemyTheLevelNeverPlacedIsNoKill) {
+    UseLevel(Define(2, 5), 10);
+    Boot();
+    ASSERT_EQ(level().CountSpawnedEnemies(), 2);
+    EnemyBase* hidden = nullptr;
+    for (const auto& enemy : manager().Enemies())
+        if (!enemy->gameObject().activeSelf())
+            hidden = enemy.Get();
+    ASSERT_TRUE(hidden);
+    Kill(*hidden);
+    EXPECT_EQ(level().CountDeathEmemies(), 0);
+    Kill(*level().TempEnemies().front());
+    EXPECT_EQ(level().CountDeathEmemies(), 1);
+    EXPECT_EQ(level().CountDeathEmemies() + static_cast<int>(level().TempEnemies().size()),
+              level().CountSpawnedEnemies());
+}
+
 TEST_F(LevelTest, TheKillThatWinsIsPaidBeforeTheWinAndTheWinSavesIt) {
     UseLevel(Define(2, 5), 2);
     Play();
