@@ -25,8 +25,8 @@ void CheckSpawnPoints(const LevelDefinition& level, const char* list,
                       "expected a point on the road beyond the towers (x from %g to %g, beyond "
                       "z = %g along the lane)",
                       left, right, row.z);
-        throw ContentError(level.file,
-                           std::string(list) + "[" + std::to_string(i) + "].position", where);
+        throw ContentError(level.file, std::string(list) + "[" + std::to_string(i) + "].position",
+                           where);
     }
 }
 
@@ -54,14 +54,13 @@ GameContent LoadGameContent(const std::string& root) {
     const ContentFile publishing(root, "publishing.json");
     content.stage = StageContent::Load(layout.Root()["camera"]);
     content.ui = UiContent::Load(layout.Root());
-    content.board = BoardContent::Load(layout.Root()["field"],
-                                       figures.Root()["figures"]);
+    content.board = BoardContent::Load(layout.Root()["field"], figures.Root()["figures"]);
     content.dev = DevContent::Load(layout.Root()["places"]);
     content.tutorial = TutorialContent::Load(layout.Root()["tutorial"]);
     content.combat = CombatContent::Load(layout.Root()["combat"]);
     content.resources = ResourcesContent::Load(layout.Root()["resources"]);
-    content.publishing = PublishingContent::Load(publishing.Root(),
-                                                 Nimbrel::Scripts::SettingsData::Load(root));
+    content.publishing =
+        PublishingContent::Load(publishing.Root(), Nimbrel::Scripts::SettingsData::Load(root));
     CheckSpawnPointsOnTheRoad(content);
     // Every section has read its part: whatever is left is a key no section knows.
     for (const ContentFile* file : {&catalogue, &config, &layout, &figures, &publishing})

@@ -178,13 +178,13 @@ TEST(AutoplayRun, ALevelThatIsNeverWonIsGivenUpWithAMessage) {
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
         ASSERT_TRUE(out && err);
-        EXPECT_EQ(app::RunAutoplay(world, world.Use<game::RunningConfig>().Balance(), 100, out,
-                                   err, {}, c.limits),
+        EXPECT_EQ(app::RunAutoplay(world, world.Use<game::RunningConfig>().Balance(), 100, out, err,
+                                   {}, c.limits),
                   1);
         Text(out);
         const std::string said = Text(err);
-        EXPECT_EQ(said.rfind("block-bastion: autoplay: gave up on level 1 (catalogue index 0): ", 0),
-                  0u)
+        EXPECT_EQ(
+            said.rfind("block-bastion: autoplay: gave up on level 1 (catalogue index 0): ", 0), 0u)
             << said;
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_NE(said.find("without a win"), std::string::npos) << said;

@@ -104,7 +104,8 @@ TEST(InputLine, BadLinesAreRefusedWithTheReason) {
         {R"({"frame":1,"key":11})", R"("key" must be a string)"},
         {R"({"frame":1,"key":"K","finger":0})", R"(unknown field "finger")"},
         {R"({"key":"K"})", R"(missing "frame")"},
-        {R"({"frame":1,"finger":0,"phase":"began","x":1,"y":2,"x":3})", R"(field "x" appears twice)"},
+        {R"({"frame":1,"finger":0,"phase":"began","x":1,"y":2,"x":3})",
+         R"(field "x" appears twice)"},
         {R"({"frame":1,"key":"K","frame":2})", R"(field "frame" appears twice)"},
     };
     for (const Case& c : cases) {
@@ -160,7 +161,8 @@ TEST(ReplayFile, ReadsEveryLineAndNamesTheFirstBadOne) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::string huge(engine::kMaxFileBytes + 1, '\n');
     dir.Write("huge.jsonl", huge);
-    for (const std::string& path : {fifo, std::string("/dev/zero"), (dir / "huge.jsonl").string()}) {
+    for (const std::string& path :
+         {fifo, std::string("/dev/zero"), (dir / "huge.jsonl").string()}) {
         EXPECT_FALSE(ReadReplayFile(path, error)) << path;
         EXPECT_EQ(error.rfind("cannot read the replay " + path + ": ", 0), 0u) << error;
     }

@@ -115,7 +115,8 @@ class Monkey {
             game::dev::ReadTutorial(sources_, tutorial_);
             if (tutorial_.hasCell && Roll(2) == 0)
                 for (const auto& cell : field_.cells)
-                    if (cell.x == tutorial_.cell.x && cell.y == tutorial_.cell.y && cell.screen.shown)
+                    if (cell.x == tutorial_.cell.x && cell.y == tutorial_.cell.y &&
+                        cell.screen.shown)
                         dragTo_ = {cell.screen.x, height - cell.screen.y};
             dragLeft_ = 2 + static_cast<int>(Roll(10));
             dragMoves_ = dragLeft_;

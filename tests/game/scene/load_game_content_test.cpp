@@ -127,7 +127,9 @@ TEST(GameContent, UnknownAndRepeatedKeysAreRefusedWithTheirField) {
         std::string says;
     };
     auto insertAfter = [](std::string anchor, std::string added) {
-        return [=](std::string text) { return text.replace(text.find(anchor), anchor.size(), anchor + added); };
+        return [=](std::string text) {
+            return text.replace(text.find(anchor), anchor.size(), anchor + added);
+        };
     };
     const std::vector<Case> cases = {
         {"levels/level_01.json", insertAfter("{", "\"nmae\": \"Level 1\","),
