@@ -1,10 +1,12 @@
 // The game in a web page: the world, the player's saved store, haptics, the state snapshot the
 // page can ask for and the browser front end, set up once; then the browser runs the frames.
 // Everything here lives for the page's life.
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "app/web/page_bindings.hpp"
+#include "app/web/page_seed.hpp"
 #include "app/web/screen_awake.hpp"
 #include "app/web/web_front_end.hpp"
 #include "app/web/web_haptics.hpp"
@@ -34,6 +36,10 @@ int main() {
     static engine::PrefsStore store(engine::ResolveDataDir(std::nullopt));
     static engine::World world;
     world.prefs().Bind(&store);
+    const std::uint64_t seed = bb::web::PageSeed();
+    world.random().Seed(seed);
+    // In the console, so a game a player reports can be played again with ?seed=N.
+    engine::Log::Info("random seed " + std::to_string(seed));
     static bb::web::WebHaptics haptics;
     world.Use<engine::HapticsSystem>().SetBackend(&haptics);
     engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion + " (web)");

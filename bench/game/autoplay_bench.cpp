@@ -1,7 +1,10 @@
-// Whole levels of the headless game played by the bot, one level per iteration, after a first
-// level that warms the enemy pool, the figure supply and every buffer. `realtime_factor` is the
-// game time played per CPU second (60 frames a game second); `allocs_per_frame` counts only the
-// battle's frames (from PLAY to the outcome), not the loading of the next level between them.
+// Whole levels of the headless game played by the bot, one level per iteration. The warm-up plays
+// every authored level once (`warmup_levels`), so the enemy pool, the figure supply and every
+// buffer have seen each level before the measured ones, which a played level must not allocate
+// in again. `realtime_factor` is the game time played per CPU second (60 frames a game second);
+// `allocs_per_frame` counts only the measured battles' frames (from PLAY to the outcome), not
+// the loading of the next level between them. With BB_BENCH_ALLOC_TRACE=1 the call stack of the
+// first such allocation is printed.
 #include <benchmark/benchmark.h>
 
 #include "app/native/autoplay_bot.hpp"
@@ -31,19 +34,24 @@ void BM_AutoplayLevel(benchmark::State& state) {
     game::StartGame(world, content);
     app::AutoplayBot bot(world, world.Use<game::RunningConfig>().Balance(), kFrame);
 
+    const bool trace = bench::AllocationTraceWanted();
     std::uint64_t frames = 0, battleFrames = 0, battleAllocations = 0;
     // One level to its outcome; false when the bot found the game stuck.
     auto playLevel = [&](bool measured) {
         for (;;) {
             const bool battle = InBattle(bot.View());
             const std::uint64_t before = bench::AllocationCount();
+            if (measured && battle && trace)
+                bench::WatchAllocations();
             world.Tick(kFrame);
+            bench::StopWatchingAllocations();
             bot.AfterFrame();
             if (measured) {
                 ++frames;
                 if (battle && InBattle(bot.View())) {
                     ++battleFrames;
                     battleAllocations += bench::AllocationCount() - before;
+                    bench::KeepWatched();
                 }
             }
             if (bot.TakeOutcome())
@@ -52,9 +60,12 @@ void BM_AutoplayLevel(benchmark::State& state) {
                 return false;
         }
     };
-    if (!playLevel(false)) {
-        state.SkipWithError(bot.Failure()->c_str());
-        return;
+    const auto warmupLevels = static_cast<int>(content.flow.levels.size());
+    for (int level = 0; level < warmupLevels; ++level) {
+        if (!playLevel(false)) {
+            state.SkipWithError(bot.Failure()->c_str());
+            return;
+        }
     }
     for (auto _ : state) {
         if (!playLevel(true)) {
@@ -68,6 +79,9 @@ void BM_AutoplayLevel(benchmark::State& state) {
         static_cast<double>(frames) / static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(battleAllocations) /
                                          static_cast<double>(battleFrames ? battleFrames : 1);
+    state.counters["warmup_levels"] = warmupLevels;
+    if (trace)
+        bench::ReportWatched("BM_AutoplayLevel");
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 }
 BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond);

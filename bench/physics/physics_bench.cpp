@@ -19,6 +19,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "support/cpu_clock.hpp"
 #include "support/frame_loop.hpp"
 
 namespace {
@@ -109,12 +110,12 @@ class PeakScene {
         physics.SetBroadPhase(method);
         for (int i = 0; i < 10; ++i)
             Frame();
-        std::chrono::steady_clock::duration total{};
+        bench::ThreadCpuClock::duration total{};
         for (int i = 0; i < steps; ++i) {
             Move();
-            auto begin = std::chrono::steady_clock::now();
+            auto begin = bench::ThreadCpuClock::now();
             physics.OnPhysics();
-            total += std::chrono::steady_clock::now() - begin;
+            total += bench::ThreadCpuClock::now() - begin;
         }
         physics.SetBroadPhase(Method::SweepAndPrune);
         return std::chrono::duration<double>(total).count() / steps;

@@ -18,8 +18,9 @@ void GameObject::SetActive(bool value) {
     world_->PropagateActive(*this, parent ? parent->gameObject().activeInHierarchy_ : true);
 }
 
-void GameObject::OnBehaviourAdded(Behaviour& behaviour, int executionOrder) {
+void GameObject::OnBehaviourAdded(Behaviour& behaviour, int executionOrder, std::uint8_t hooks) {
     behaviour.executionOrder_ = executionOrder;
+    behaviour.hooks_ = hooks;
     behaviour.sequence_ = world_->NextSequence();
     world_->RegisterBehaviour(behaviour);
     if (!constructing_ && activeInHierarchy_ && !removing_)

@@ -53,7 +53,7 @@ class GameObject final : public Object {
     friend class Transform;
     friend class Behaviour;
     GameObject(World& world, std::string name);
-    void OnBehaviourAdded(Behaviour& behaviour, int executionOrder);
+    void OnBehaviourAdded(Behaviour& behaviour, int executionOrder, std::uint8_t hooks);
 
     World* world_;
     std::string name_;
@@ -81,7 +81,7 @@ T& GameObject::AddComponent(Args&&... args) {
         int order = 0;
         if constexpr (requires { T::kExecutionOrder; })
             order = T::kExecutionOrder;
-        OnBehaviourAdded(component, order);
+        OnBehaviourAdded(component, order, Behaviour::HooksOf<T>());
     }
     return component;
 }
@@ -92,7 +92,7 @@ T* GameObject::GetComponent() const {
         return const_cast<Transform*>(&transform_);
     } else {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = ComponentCast<T>(c.get()))
                 return t;
         return nullptr;
     }

@@ -7,9 +7,16 @@ Object::~Object() {
     ObjectDB::Unregister(id_);
 }
 
-ObjectDB::Table& ObjectDB::ThisThread() {
-    thread_local Table table;
-    return table;
+ObjectDB::Table& ObjectDB::MakeTable() {
+    // Owns the thread's table; once it is gone, a late call starts a fresh one.
+    struct Owner {
+        Table table;
+        Owner() { t_table = &table; }
+        ~Owner() { t_table = nullptr; }
+    };
+    thread_local Owner owner;
+    t_table = &owner.table;
+    return owner.table;
 }
 
 ObjectId ObjectDB::Register(Object* object) {

@@ -55,7 +55,15 @@ class ObjectDB {
         std::vector<std::uint32_t> free;
         std::size_t live = 0;
     };
-    static Table& ThisThread();
+    // Every handle check reads the table, so the common case is one thread-local load: a plain
+    // pointer needs none of the guard calls a thread-local object with a destructor costs.
+    static Table& ThisThread() {
+        if (Table* table = t_table) [[likely]]
+            return *table;
+        return MakeTable();
+    }
+    static Table& MakeTable();
+    static constinit inline thread_local Table* t_table = nullptr;
 };
 
 }  // namespace engine

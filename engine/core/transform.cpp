@@ -13,6 +13,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quat Transform::rotation() const {
@@ -21,6 +22,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat world) {
     localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
+    Touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -45,6 +47,7 @@ void Transform::Detach() {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+    Touch();
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -93,6 +96,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
                        div(worldScale.z, parentScale.z)};
     }
+    Touch();
     world.PropagateActive(go, parent_ ? parent_->gameObject().activeInHierarchy() : true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent, and its ordered
 // children. World values are derived on demand from the parent chain.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,14 +13,35 @@ namespace engine {
 class Transform final : public Component {
   public:
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q;
+        Touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
-    void SetLocalScale(float uniform) { localScale_ = {uniform, uniform, uniform}; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
+    void SetLocalScale(float uniform) { SetLocalScale({uniform, uniform, uniform}); }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+    void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
+
+    // Every change of a local pose or of a parent takes the next tick of the thread's pose
+    // clock, so what was derived from a world pose at some tick (a collider's world shape) is
+    // still right while neither this transform nor any above it has changed since.
+    std::uint64_t changedAt() const { return changedAt_; }
+    static std::uint64_t PoseClock() { return t_poseClock; }
+    bool UnchangedSince(std::uint64_t tick) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changedAt_ > tick)
+                return false;
+        return true;
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -55,12 +77,16 @@ class Transform final : public Component {
     friend class World;
     Transform() = default;
     void Detach();
+    void Touch() { changedAt_ = ++t_poseClock; }
+
+    static constinit inline thread_local std::uint64_t t_poseClock = 0;
 
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changedAt_ = ++t_poseClock;
 };
 
 }  // namespace engine

@@ -43,18 +43,18 @@ World* World::Current() {
 
 void World::Tick(double frameSeconds) {
     t_current = this;
-    time_.Advance(frameSeconds);                       // 1. clocks
-    ForEachSystem(&WorldSystem::OnInput);              // 2. input
-    StartPass();                                       // 3. start pass
-    ForEachSystem(&WorldSystem::OnPhysics);            // 4. physics and triggers
-    ForEachRunning([](Behaviour& b) { b.Update(); });  // 5. update
-    scenes_.AdvanceAsync();                            // 6. scene operations, then routines
+    time_.Advance(frameSeconds);                                  // 1. clocks
+    ForEachSystem(&WorldSystem::OnInput);                         // 2. input
+    StartPass();                                                  // 3. start pass
+    ForEachSystem(&WorldSystem::OnPhysics);                       // 4. physics and triggers
+    ForEachRunning(updaters_, [](Behaviour& b) { b.Update(); });  // 5. update
+    scenes_.AdvanceAsync();  // 6. scene operations, then routines
     routines_.ResumeDue();
-    ForEachSystem(&WorldSystem::OnTweens);                 // 7. tweens
-    ForEachRunning([](Behaviour& b) { b.LateUpdate(); });  // 8. late update
-    ProcessDestroys();                                     // 9. deferred destroys
-    ForEachSystem(&WorldSystem::OnRender);                 // 10. render list
-    routines_.ResumeEndOfFrame();                          // 11. end of frame
+    ForEachSystem(&WorldSystem::OnTweens);                                // 7. tweens
+    ForEachRunning(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });  // 8. late update
+    ProcessDestroys();                                                    // 9. deferred destroys
+    ForEachSystem(&WorldSystem::OnRender);                                // 10. render list
+    routines_.ResumeEndOfFrame();                                         // 11. end of frame
     prefs_.EndOfFrame(time_.RealtimeExact(), application_.QuitRequested());
 }
 
@@ -75,6 +75,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     }
     if (parent) {
         go.transform_.parent_ = parent;
+        go.transform_.Touch();
         parent->children_.push_back(&go.transform_);
         go.scene_ = parent->gameObject().scene();
         go.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
@@ -135,7 +136,7 @@ void World::ActivateTree(GameObject& go) {
         return;
     ObjectId self = go.Id();
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(go.components_[i].get()))
+        if (auto* b = ComponentCast<Behaviour>(go.components_[i].get()))
             Activate(*b);
         if (ObjectDB::Resolve(self) == nullptr || !go.activeInHierarchy_)
             return;
@@ -145,7 +146,8 @@ void World::ActivateTree(GameObject& go) {
 }
 
 void World::RegisterBehaviour(Behaviour& b) {
-    pendingBehaviours_.push_back({b.executionOrder_, b.sequence_, b.Id(), time_.frameCount()});
+    pendingBehaviours_.push_back(
+        {b.executionOrder_, b.sequence_, b.Id(), time_.frameCount(), b.hooks_});
 }
 
 void World::Activate(Behaviour& b) {
@@ -179,7 +181,7 @@ void World::PropagateActive(GameObject& go, bool parentActive) {
     go.activeInHierarchy_ = now;
     if (!go.constructing_ && !go.removing_) {
         for (std::size_t i = 0; i < go.components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
+            auto* b = ComponentCast<Behaviour>(go.components_[i].get());
             if (!b)
                 continue;
             if (now) {
@@ -219,11 +221,11 @@ void World::RemoveTree(GameObject& root) {
     // see a half-freed tree.
     for (GameObject* go : tree)
         for (auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            if (auto* b = ComponentCast<Behaviour>(c.get()))
                 Deactivate(*b);
     for (GameObject* go : tree)
         for (auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_)
+            if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->awoken_)
                 b->OnDestroy();
 
     if (root.transform_.parent_) {
@@ -247,7 +249,7 @@ void World::RemoveTree(GameObject& root) {
 
 void World::DestroyComponentImmediate(Component& component) {
     GameObject& go = component.gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = ComponentCast<Behaviour>(&component)) {
         ObjectId id = b->Id();
         Deactivate(*b);
         if (ObjectDB::Resolve(id) && b->awoken_)
@@ -274,10 +276,11 @@ void World::ProcessDestroys() {
         destroyScratch_.clear();
     }
     if (behavioursNeedCompaction_) {
-        std::erase_if(behaviours_,
-                      [](const BehaviourEntry& e) { return ObjectDB::Resolve(e.id) == nullptr; });
-        std::erase_if(pendingBehaviours_,
-                      [](const BehaviourEntry& e) { return ObjectDB::Resolve(e.id) == nullptr; });
+        auto gone = [](const BehaviourEntry& e) { return ObjectDB::Resolve(e.id) == nullptr; };
+        std::erase_if(behaviours_, gone);
+        std::erase_if(updaters_, gone);
+        std::erase_if(lateUpdaters_, gone);
+        std::erase_if(pendingBehaviours_, gone);
         behavioursNeedCompaction_ = false;
     }
     scenes_.ReleaseUnloaded();
@@ -287,22 +290,43 @@ void World::MergePendingBehaviours() {
     if (pendingBehaviours_.empty())
         return;
     // Only behaviours made before this frame began: one made in this frame's input phase (a
-    // click handler) starts next frame, like any other.
-    auto fresh = std::stable_partition(
-        pendingBehaviours_.begin(), pendingBehaviours_.end(),
-        [now = time_.frameCount()](const BehaviourEntry& e) { return e.frame < now; });
-    if (fresh == pendingBehaviours_.begin())
+    // click handler) starts next frame, like any other. Both parts keep their order.
+    starting_.clear();
+    std::size_t waiting = 0;
+    for (const BehaviourEntry& e : pendingBehaviours_) {
+        if (e.frame < time_.frameCount())
+            starting_.push_back(e);
+        else
+            pendingBehaviours_[waiting++] = e;
+    }
+    pendingBehaviours_.resize(waiting);
+    if (starting_.empty())
         return;
-    auto less = [](const BehaviourEntry& a, const BehaviourEntry& b) {
-        return Before(a.order, a.sequence, b.order, b.sequence);
-    };
-    std::sort(pendingBehaviours_.begin(), fresh, less);
-    std::size_t middle = behaviours_.size();
-    behaviours_.insert(behaviours_.end(), pendingBehaviours_.begin(), fresh);
-    std::inplace_merge(behaviours_.begin(),
-                       behaviours_.begin() + static_cast<std::ptrdiff_t>(middle), behaviours_.end(),
-                       less);
-    pendingBehaviours_.erase(pendingBehaviours_.begin(), fresh);
+    std::sort(starting_.begin(), starting_.end(),
+              [](const BehaviourEntry& a, const BehaviourEntry& b) {
+                  return Before(a.order, a.sequence, b.order, b.sequence);
+              });
+    MergeInto(behaviours_, 0);
+    MergeInto(updaters_, Behaviour::kUpdateHook);
+    MergeInto(lateUpdaters_, Behaviour::kLateUpdateHook);
+}
+
+// Merges the starting entries with `hook` (all of them for 0) into a list in run order.
+void World::MergeInto(std::vector<BehaviourEntry>& list, std::uint8_t hook) {
+    mergeScratch_.clear();
+    auto kept = list.begin();
+    for (const BehaviourEntry& e : starting_) {
+        if (hook != 0 && !(e.hooks & hook))
+            continue;
+        for (; kept != list.end() && Before(kept->order, kept->sequence, e.order, e.sequence);
+             ++kept)
+            mergeScratch_.push_back(*kept);
+        mergeScratch_.push_back(e);
+    }
+    if (mergeScratch_.empty())
+        return;  // none of them has this hook
+    mergeScratch_.insert(mergeScratch_.end(), kept, list.end());
+    list.swap(mergeScratch_);
 }
 
 void World::StartPass() {
@@ -321,9 +345,10 @@ void World::StartPass() {
 }
 
 template <class Hook>
-void World::ForEachRunning(Hook hook) {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        auto* b = static_cast<Behaviour*>(ObjectDB::Resolve(behaviours_[i].id));
+void World::ForEachRunning(const std::vector<BehaviourEntry>& list, Hook hook) {
+    // Behaviours made meanwhile wait in pendingBehaviours_, so the list stays as it is.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto* b = static_cast<Behaviour*>(ObjectDB::Resolve(list[i].id));
         if (b && b->enableCalled_ && b->started_)
             hook(*b);
     }

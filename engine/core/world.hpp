@@ -98,6 +98,7 @@ class World {
         std::uint64_t sequence;
         ObjectId id;
         std::int64_t frame;  // frame count when it was added
+        std::uint8_t hooks;  // Behaviour::Hook bits its type overrides
     };
 
     void RegisterBehaviour(Behaviour& b);
@@ -108,10 +109,11 @@ class World {
     void RemoveTree(GameObject& root);
     void ProcessDestroys();
     void MergePendingBehaviours();
+    void MergeInto(std::vector<BehaviourEntry>& list, std::uint8_t hook);
     void StartPass();
     void ForEachSystem(void (WorldSystem::*phase)());
     template <class Hook>
-    void ForEachRunning(Hook hook);
+    void ForEachRunning(const std::vector<BehaviourEntry>& list, Hook hook);
     void AttachRoot(GameObject& go, Scene& scene);
     void DetachRoot(GameObject& go);
     void SetSceneRecursive(GameObject& go, Scene* scene);
@@ -127,8 +129,14 @@ class World {
     SceneManager scenes_{*this};
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Every registered behaviour in run order (the start pass), and the ones whose type has an
+    // Update or a LateUpdate, in the same order.
     std::vector<BehaviourEntry> behaviours_;
+    std::vector<BehaviourEntry> updaters_;
+    std::vector<BehaviourEntry> lateUpdaters_;
     std::vector<BehaviourEntry> pendingBehaviours_;
+    std::vector<BehaviourEntry> starting_;      // the pending ones due now, sorted
+    std::vector<BehaviourEntry> mergeScratch_;  // kept, so merging allocates nothing once grown
     bool behavioursNeedCompaction_ = false;
     // Some behaviour may be waiting for its Start: one was enabled, or made too late for the last
     // start pass. Otherwise every enabled behaviour has started and the pass has nothing to do.

@@ -13,6 +13,7 @@ class BoxCollider final : public Collider {
     Vec3 size{1, 1, 1};
 
     void PlaceShape(ColliderShape& shape, Aabb& bounds) const override;
+    ShapeValues Values() const override { return {ColliderShape::Kind::Box, center, size}; }
 };
 
 }  // namespace engine

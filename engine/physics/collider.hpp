@@ -31,6 +31,16 @@ class Collider : public Behaviour {
     // stalls), and the bounds come cheapest while the shape is still at hand.
     virtual void PlaceShape(ColliderShape& shape, Aabb& bounds) const = 0;
 
+    // What the world shape is made of besides the transforms: the same values and unchanged
+    // transforms give the same shape.
+    struct ShapeValues {
+        ColliderShape::Kind kind;
+        Vec3 center;
+        Vec3 extent;  // a box's size; a sphere's radius in x
+        bool operator==(const ShapeValues&) const = default;
+    };
+    virtual ShapeValues Values() const = 0;
+
     void OnEnable() final;
     void OnDisable() final;
 

@@ -55,13 +55,29 @@ void PhysicsSystem::OnPhysics() {
 
 void PhysicsSystem::Gather() {
     std::size_t n = colliders_.size();
+    placed_.resize(n);
     shapes_.resize(n);
     bounds_.resize(n);
     triggers_.resize(n);
+    const std::uint64_t now = Transform::PoseClock();
     for (std::size_t i = 0; i < n; ++i) {
         const Collider& collider = *colliders_[i];
-        collider.PlaceShape(shapes_[i], bounds_[i]);
+        Placed& placed = placed_[i];
         triggers_[i] = collider.isTrigger;
+        if (placed.collider == &collider && collider.transform().UnchangedSince(placed.tick)) {
+            // It stood still since the last step: its values decide, read once it stands.
+            const Collider::ShapeValues values = collider.Values();
+            if (placed.hasValues && values == placed.values)
+                continue;
+            placed.values = values;
+            placed.hasValues = true;
+        } else {
+            // Moving, or new in this slot: placed again without reading its values.
+            placed.collider = &collider;
+            placed.hasValues = false;
+        }
+        placed.tick = now;
+        collider.PlaceShape(shapes_[i], bounds_[i]);
     }
 }
 
@@ -113,7 +129,7 @@ bool PhysicsSystem::Notify(ObjectId self, ObjectId other) {
         const auto& components = me->gameObject().components();
         if (i >= components.size())
             return true;
-        if (auto* behaviour = dynamic_cast<Behaviour*>(components[i].get()))
+        if (auto* behaviour = ComponentCast<Behaviour>(components[i].get()))
             behaviour->OnTriggerEnter(*them);
     }
 }

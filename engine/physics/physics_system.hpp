@@ -12,7 +12,9 @@
 // Handlers may move, deactivate or remove objects: every call re-checks that both colliders
 // are still listed, and a pair that lost a side is not reported any further.
 //
-// Buffers are kept between steps, so a steady step allocates nothing.
+// Buffers are kept between steps, so a steady step allocates nothing. A collider whose values
+// and transforms (its own and those above it) have not changed since the last step keeps the
+// world shape it had: most of a scene stands still.
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world_system.hpp"
 #include "engine/physics/broad_phase.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/layer_mask.hpp"
 #include "engine/physics/pair_set.hpp"
 #include "engine/physics/raycast_hit.hpp"
@@ -89,6 +92,14 @@ class PhysicsSystem : public WorldSystem {
 
     std::vector<Collider*> colliders_;
     std::vector<Owner> owners_;  // by slot, as colliders_
+    // What each slot's shape was placed from, to tell whether it can stay.
+    struct Placed {
+        const Collider* collider = nullptr;
+        std::uint64_t tick = 0;  // the pose clock then
+        bool hasValues = false;  // values were read at that tick
+        Collider::ShapeValues values{};
+    };
+    std::vector<Placed> placed_;
     std::vector<ColliderShape> shapes_;
     std::vector<Aabb> bounds_;
     std::vector<std::uint8_t> triggers_;

@@ -14,6 +14,9 @@ class SphereCollider final : public Collider {
     float radius = 0.5f;
 
     void PlaceShape(ColliderShape& shape, Aabb& bounds) const override;
+    ShapeValues Values() const override {
+        return {ColliderShape::Kind::Sphere, center, {radius, 0, 0}};
+    }
 };
 
 }  // namespace engine

@@ -40,17 +40,26 @@ float Camera::Aspect() const {
     return world().screen().aspect();
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 p) const {
+Camera::Projection Camera::ProjectionNow() const {
     const Transform& t = transform();
-    Vec3 local = t.rotation().Inverse() * (p - t.position());
     const Screen& screen = world().screen();
-    float halfH =
-        orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * kDeg2Rad) * local.z;
-    float halfW = halfH * Aspect();
+    return {t.rotation().Inverse(),
+            t.position(),
+            orthographic,
+            orthographicSize,
+            std::tan(fieldOfView * 0.5f * kDeg2Rad),
+            Aspect(),
+            static_cast<float>(screen.width()),
+            static_cast<float>(screen.height())};
+}
+
+Vec3 Camera::Projection::ToScreen(Vec3 p) const {
+    Vec3 local = inverseRotation * (p - position);
+    float halfH = orthographic ? orthographicSize : tanHalfFov * local.z;
+    float halfW = halfH * aspect;
     float ndcX = halfW != 0 ? local.x / halfW : 0;
     float ndcY = halfH != 0 ? local.y / halfH : 0;
-    return {(ndcX * 0.5f + 0.5f) * static_cast<float>(screen.width()),
-            (ndcY * 0.5f + 0.5f) * static_cast<float>(screen.height()), local.z};
+    return {(ndcX * 0.5f + 0.5f) * width, (ndcY * 0.5f + 0.5f) * height, local.z};
 }
 
 Ray Camera::ScreenPointToRay(Vec3 s) const {

@@ -23,8 +23,22 @@ class Camera : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
+    // What a world-to-screen projection needs, read once: drawing a frame projects many points.
+    struct Projection {
+        Quat inverseRotation;
+        Vec3 position;
+        bool orthographic;
+        float orthographicSize;
+        float tanHalfFov;
+        float aspect;
+        float width, height;
+
+        Vec3 ToScreen(Vec3 world) const;
+    };
+    Projection ProjectionNow() const;
+
     // x, y in pixels (bottom-left origin); z is the depth along the camera's forward axis.
-    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const { return ProjectionNow().ToScreen(world); }
     // A ray from the near plane through the pixel (x, y) (bottom-left origin); z is ignored.
     Ray ScreenPointToRay(Vec3 screen) const;
     Ray ScreenPointToRay(Vec2 screen) const {

@@ -41,7 +41,7 @@ std::size_t ConvexHull(std::span<Vec2> points, std::array<Vec2, kMaxPoints * 2>&
 }  // namespace
 
 WorldPainter::WorldPainter(const Camera& camera, std::vector<WorldDrawItem>& out)
-    : camera_(camera), out_(out) {
+    : camera_(camera), projection_(camera.ProjectionNow()), out_(out) {
     const Transform& t = camera.transform();
     Quat rotation = t.rotation();
     cameraPosition_ = t.position();
@@ -59,7 +59,7 @@ float WorldPainter::ShadeFor(Vec3 normal) {
 }
 
 WorldPainter::Projected WorldPainter::Project(Vec3 world) const {
-    Vec3 s = camera_.WorldToScreenPoint(world);
+    Vec3 s = projection_.ToScreen(world);
     return {{s.x, height_ - s.y}, s.z};
 }
 

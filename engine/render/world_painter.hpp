@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/render_list.hpp"
 
 namespace engine {
-
-class Camera;
 
 class WorldPainter {
   public:
@@ -52,6 +51,7 @@ class WorldPainter {
                     float shade);
 
     const Camera& camera_;
+    const Camera::Projection projection_;  // the camera's pose when this frame is drawn
     std::vector<WorldDrawItem>& out_;
     Vec3 cameraPosition_;
     Vec3 cameraForward_;

@@ -11,6 +11,12 @@ WorldPrefs& Prefs::Holder() {
     return withoutWorld;
 }
 
+bool Prefs::Save() {
+    if (World* world = World::Current())
+        return world->prefs().Save(world->time().RealtimeExact());
+    return Current().Save();
+}
+
 ScopedPrefsBinding::ScopedPrefsBinding(World& world, PrefsStore& store)
     : holder_(world.prefs()), previous_(holder_.Bind(&store)) {}
 

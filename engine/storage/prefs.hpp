@@ -1,7 +1,8 @@
 #pragma once
 // Static access to the current world's PrefsStore for game code:
 //   Prefs::SetInt("Level", 2); Prefs::Save();
-// Calls go to World::Current()'s store (see WorldPrefs). Outside any world (tools, tests of
+// Calls go to World::Current()'s store (see WorldPrefs), and Save() follows its autosave's
+// clock. Outside any world (tools, tests of
 // plain classes) they go to a memory-only store of the thread, unless a store is bound there.
 #include "engine/storage/prefs_store.hpp"
 #include "engine/storage/world_prefs.hpp"
@@ -33,7 +34,8 @@ class Prefs {
     static bool HasKey(std::string_view key) { return Current().HasKey(key); }
     static void DeleteKey(std::string_view key) { Current().DeleteKey(key); }
     static void DeleteAll() { Current().DeleteAll(); }
-    static bool Save() { return Current().Save(); }
+    // In a world, by the world's save policy (WorldPrefs::Save); without one, at once.
+    static bool Save();
 };
 
 // Binds a store for the lifetime of a scope (tests, tools), then restores the previous binding.

@@ -24,4 +24,11 @@ void WorldPrefs::EndOfFrame(double realtime, bool quitRequested) {
     current.SavePending();
 }
 
+bool WorldPrefs::Save(double realtime) {
+    if (realtime - lastWrite_ < kAutosaveSeconds - kClockSlack)
+        return true;  // the autosave has it within the second
+    lastWrite_ = realtime;
+    return store().Save();
+}
+
 }  // namespace engine

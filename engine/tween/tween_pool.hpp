@@ -26,6 +26,8 @@ class TweenPool {
     TweenHooks& hooks(std::uint32_t index) { return chunk(index).hooks[index % kChunk]; }
     // Every slot ever handed out is below this index.
     std::uint32_t used() const { return used_; }
+    // Records that fit without allocating.
+    std::size_t capacity() const { return chunks_.size() * kChunk; }
 
   private:
     static constexpr std::uint32_t kChunk = 256;

@@ -44,6 +44,13 @@ TweenSystem& Tweens(World& world) {
 
 std::uint32_t TweenSystem::NewRecord(TweenKind kind) {
     std::uint32_t index = pool_.Acquire();
+    // The lists never hold more entries than the pool has records: growing them with the pool
+    // means a busier moment later on needs no allocation beyond the pool's own.
+    const std::size_t room = pool_.capacity();
+    if (pending_.capacity() < room)
+        pending_.reserve(room);
+    if (running_.capacity() < room)
+        running_.reserve(room);
     TweenRecord& r = pool_.record(index);
     r.kind = kind;
     r.serial = ++nextSerial_;

@@ -20,6 +20,8 @@ class Canvas : public Behaviour {
   public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
 
+    Canvas() { AddKind(ComponentKind::Canvas); }
+
     // Screen pixels per reference unit.
     static float ScaleFactor(const Screen& screen);
 
@@ -35,5 +37,8 @@ class Canvas : public Behaviour {
     int sortOrder_ = 0;
     std::uint64_t sequence_ = 0;
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<Canvas> = ComponentKind::Canvas;
 
 }  // namespace engine

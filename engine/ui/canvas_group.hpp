@@ -10,6 +10,8 @@ namespace engine {
 
 class CanvasGroup : public Behaviour {
   public:
+    CanvasGroup() { AddKind(ComponentKind::CanvasGroup); }
+
     float alpha() const { return alpha_; }
     void SetAlpha(float value) { alpha_ = std::clamp(value, 0.0f, 1.0f); }
 
@@ -27,5 +29,8 @@ class CanvasGroup : public Behaviour {
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<CanvasGroup> = ComponentKind::CanvasGroup;
 
 }  // namespace engine

@@ -37,7 +37,7 @@ void CanvasWalker::Collect(const std::vector<ObjectId>& canvases, std::vector<Ui
 
 void CanvasWalker::Walk(const GameObject& object, const UiNode& node, std::vector<UiElement>& out) {
     for (const auto& component : object.components())
-        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (const auto* graphic = ComponentCast<Graphic>(component.get());
             graphic && graphic->isActiveAndEnabled())
             out.push_back({graphic, node});
     for (const Transform* child : object.transform().children()) {

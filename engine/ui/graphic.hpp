@@ -22,11 +22,16 @@ class Graphic : public Behaviour {
     virtual void Describe(UiDrawItem& item, float pixelsPerUnit) const = 0;
 
   protected:
-    Graphic(Color color, bool raycastTarget) : color_(color), raycastTarget_(raycastTarget) {}
+    Graphic(Color color, bool raycastTarget) : color_(color), raycastTarget_(raycastTarget) {
+        AddKind(ComponentKind::Graphic);
+    }
 
   private:
     Color color_;
     bool raycastTarget_;
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<Graphic> = ComponentKind::Graphic;
 
 }  // namespace engine

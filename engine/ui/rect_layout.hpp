@@ -17,6 +17,8 @@ namespace engine {
 
 class RectLayout : public Component {
   public:
+    RectLayout() { AddKind(ComponentKind::RectLayout); }
+
     Vec2 anchorMin{0, 0};
     Vec2 anchorMax{1, 1};
     Vec2 pivot{0.5f, 0.5f};
@@ -35,5 +37,8 @@ class RectLayout : public Component {
     // another one is drawn (take the target's screenRect()).
     Vec2 AnchoredPositionFor(Vec2 screenPoint) const;
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<RectLayout> = ComponentKind::RectLayout;
 
 }  // namespace engine

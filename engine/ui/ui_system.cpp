@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kReservedPointers = 10;
 
 bool IsListening(const Component& component) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+    const auto* behaviour = ComponentCast<Behaviour>(&component);
     return !behaviour || behaviour->isActiveAndEnabled();
 }
 

@@ -33,9 +33,18 @@ void GameSubscribe::StartGameSubscribe() {
         _sceneUI.LosingWindow().RestartButton().OnClick.Add<&Field::DeactivateField>(&field));
     _startLinks.Add(
         _sceneUI.VictoryWindow().ContinueButton().OnClick.Add<&Field::DeactivateField>(&field));
+    _startLinks.Add(window.RestartButton().OnClick.Add<&GameSubscribe::ClearFieldForRestart>(this));
     _startLinks.Add(window.PlayButton()
                         .OnClick.Add<static_cast<void (FigurePool::*)()>(&FigurePool::GetFigure)>(
                             &_figurePool));
+}
+
+// The in-game restart takes only once play has been pressed; then, as on the result windows'
+// buttons, the attempt's pieces and the rows still flying to their towers go first.
+void GameSubscribe::ClearFieldForRestart() {
+    Level* level = _levelManager.CurrentLevel();
+    if (level && level->LevelStarted())
+        _levelManager.Field().DeactivateField();
 }
 
 void GameSubscribe::CurrentLevelSubscribe(Level& currentLevel) {

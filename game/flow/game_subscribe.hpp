@@ -32,6 +32,7 @@ class GameSubscribe {
     void UnsubscribeOnDisable() { _startLinks.Clear(); }
     void CurrentLevelSubscribe(Level& currentLevel);
     void UnsubscribeEndLevel() { _levelLink.Disconnect(); }
+    void ClearFieldForRestart();
 
   private:
     GameInitialization& _gameInitialization;

@@ -20,10 +20,14 @@ constexpr float kGrowSeconds = 0.25f;
 constexpr int kBomberDraws = 101;  // a wave slot draws 0 … 100 against the bomber chance
 }  // namespace
 
-// Tower k acts 0.1 × k seconds after the first, in list order.
+// Tower k acts 0.1 × k seconds after the first, in list order. A level being replaced stops
+// handing out steps at once: the next level's set-up has already given its towers their power
+// and stopped their volleys, so a later step would shoot or power up in the new attempt.
 template <class Arg>
 engine::Routine Level::OneTowerAfterAnother(void (TowerView::*act)(Arg), Arg arg) {
     for (std::size_t i = 0; i < _tempTowers.size(); ++i) {
+        if (Inert())
+            co_return;
         if (TowerView* tower = _tempTowers[i].Get())
             (tower->*act)(arg);
         co_await _towerStep;

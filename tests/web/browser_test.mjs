@@ -333,3 +333,21 @@ test('a store that cannot be read, with no backup, is kept and the start screen 
   await page.waitForFunction((w) => !w.some((l) => window.__bb.texts.includes(l)), lines);
   await page.close();
 });
+
+test('each visit deals from a seed of its own unless the address gives one', async () => {
+  const seeds = [];
+  for (const address of [url, url, `${url}?seed=4242`]) {
+    await closeGames();
+    const page = await browser.context.newPage();
+    page.on('console', (message) => {
+      const found = /random seed (\d+)/.exec(message.text());
+      if (found) seeds.push(found[1]);
+    });
+    await page.goto(address);
+    await page.waitForFunction(() => window.__bb.status === 'running' && window.__bb.frames > 10);
+    await page.close();
+  }
+  assert.equal(seeds.length, 3, 'every visit says its seed');
+  assert.notEqual(seeds[0], seeds[1], 'two visits, two seeds');
+  assert.equal(seeds[2], '4242');
+});

@@ -26,13 +26,19 @@ FigureView& FigurePool::RandomFigure() {
     return *_activeFigure[static_cast<std::size_t>(world().random().Range(0, n))];
 }
 
+// The opening figure follows the lesson's own step, not the figures dealt so far: after a
+// restart in the middle of the lesson, the step still waiting gets its figure again (any other
+// figure would fit no cell the lesson allows).
 void FigurePool::GetFigure() {
     FigureView* chosen = nullptr;
-    if (!_links.tutorialController->TutorialComplete() && _count == 0) {
+    const bool lesson = !_links.tutorialController->TutorialComplete();
+    const int lessonDrops = _links.tutorialController->LessonDrops();
+    if (lesson && lessonDrops == 0) {
         chosen = _activeFigure[kFirstTutorialFigure].Get();
         _count = 1;
-    } else if (!_links.tutorialController->TutorialComplete() && _count == 1) {
+    } else if (lesson && lessonDrops == 1) {
         chosen = _activeFigure[kSecondTutorialFigure].Get();
+        _count = 2;
     } else {
         chosen = &RandomFigure();
     }

@@ -59,6 +59,8 @@ class TutorialController : public engine::Behaviour {
     // True until the lesson's two drops are done (and the key is absent): while it runs, the
     // drag handler leaves the cells' marks to the lesson and reports to it.
     bool LessonRuns() const { return !TutorialComplete() && _count < 2; }
+    // The lesson's drops made so far (0, 1 or 2); a restart keeps them.
+    int LessonDrops() const { return _count; }
     Step CurrentStep() const;
     // The one cell that takes the figure in the current step, if there is one.
     std::optional<Vector2Int> TargetCell() const;

@@ -8,7 +8,6 @@
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/text.hpp"
 #include "game/combat/enemy/enemy_simple.hpp"
-#include "game/combat/tower/tower_view.hpp"
 #include "game/common/saturating.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/config/stored_in_range.hpp"
@@ -27,7 +26,8 @@ std::string LevelText(int level) {
     return "level  " + std::to_string(level);
 }
 
-// Saved amounts are untrusted: a negative one would take money for a kill.
+// Saved amounts and levels are untrusted: a negative one would take money for a kill or give
+// a negative price.
 int StoredAmount(const std::string& key, int stored, void (SceneData::*store)(int),
                  SceneData& data) {
     return game::KeepStoredInRange(key, stored, game::ClampToRange(stored, 0, game::kIntMax),
@@ -48,20 +48,18 @@ UpgradeTowers::UpgradeTowers(SceneData& sceneData, SceneUI& sceneUI)
     UpgradeMoneyForEnemiesUI(true);
 }
 
-// A tower never starts above the power it can hold.
+// Neither level has a top: a start power above what a tower can gain from rows still counts in
+// its fights. Only a negative stored level is corrected.
 int UpgradeTowers::TowerPower() const {
-    const int stored = _sceneData.CountTowersPowerUpgrade();
-    return game::KeepStoredInRange(
-        _sceneData._countTowersPowerUpgradeKEY, stored,
-        game::ClampToRange(stored, 0, TowerView::kMaxPower),
-        [this](int value) { _sceneData.SetCountTowersPowerUpgrade(value); });
+    return StoredAmount(_sceneData._countTowersPowerUpgradeKEY,
+                        _sceneData.CountTowersPowerUpgrade(),
+                        &SceneData::SetCountTowersPowerUpgrade, _sceneData);
 }
 
 int UpgradeTowers::MoneyLevel() const {
-    const int stored = _sceneData.CountLevelAddedMoneyPercent();
-    return game::KeepStoredInRange(
-        _sceneData._countaddedMoneyPercentKEY, stored, game::ClampToRange(stored, 0, game::kIntMax),
-        [this](int value) { _sceneData.SetCountLevelAddedMoneyPercent(value); });
+    return StoredAmount(_sceneData._countaddedMoneyPercentKEY,
+                        _sceneData.CountLevelAddedMoneyPercent(),
+                        &SceneData::SetCountLevelAddedMoneyPercent, _sceneData);
 }
 
 int UpgradeTowers::UpdatePrice(int level) const {
@@ -82,8 +80,7 @@ bool UpgradeTowers::Pay(int price) {
 }
 
 void UpgradeTowers::UpgradeTower() {
-    // At the top level there is no more power to buy.
-    if (TowerPower() >= TowerView::kMaxPower || !Pay(_priceUpgradeTowerPower))
+    if (!Pay(_priceUpgradeTowerPower))
         return;
     _sceneData.SetCountTowersPowerUpgrade(game::SaturatingAdd(TowerPower(), 1));
     PurchasePossibilityCheck(false);

@@ -21,6 +21,24 @@ struct Early : Recorder {
     using Recorder::Recorder;
 };
 
+// Behaviours with one hook or none, for the world's per-hook lists.
+struct Writer : engine::Behaviour {
+    Journal* j = nullptr;
+    std::string label;
+    void Note(const char* hook) const { j->push_back(label + "." + hook); }
+};
+struct UpdateOnly : Writer {
+    void Update() override { Note("Update"); }
+};
+struct LateOnly : Writer {
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+struct InheritsUpdate : UpdateOnly {};  // its hook comes from the type above
+struct Silent : Writer {};
+struct EarlyLate : LateOnly {
+    static constexpr int kExecutionOrder = -5;
+};
+
 }  // namespace
 
 TEST(Lifecycle, AwakeAndEnableAtCreationStartBeforeFirstUpdateNextFrame) {
@@ -70,6 +88,41 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrder) {
         if (s.ends_with(".Start"))
             starts.push_back(s);
     EXPECT_THAT(starts, ElementsAre("early.Start", "d1.Start", "d2.Start", "late.Start"));
+}
+
+// The world calls Update and LateUpdate only on types that have them; the ones it calls keep
+// the run order, however the types got their hooks and whenever they were added.
+TEST(Lifecycle, UpdatesOnlyWhatHasThemInRunOrder) {
+    Journal j;
+    World world;
+    auto add = [&]<class T>(const char* label) {
+        T& b = world.CreateObject(label).AddComponent<T>();
+        b.j = &j;
+        b.label = label;
+        return &b;
+    };
+    add.operator()<UpdateOnly>("u");
+    add.operator()<Silent>("s");
+    add.operator()<LateOnly>("l");
+    add.operator()<InheritsUpdate>("i");
+    world.Tick(kFrame);
+    EXPECT_THAT(j, ElementsAre("u.Update", "i.Update", "l.LateUpdate"));
+
+    // Added later: merged by execution order and creation order.
+    add.operator()<EarlyLate>("e");
+    add.operator()<UpdateOnly>("u2");
+    j.clear();
+    world.Tick(kFrame);
+    EXPECT_THAT(j,
+                ElementsAre("u.Update", "i.Update", "u2.Update", "e.LateUpdate", "l.LateUpdate"));
+
+    // Removed ones leave the lists, the others stay in order.
+    world.DestroyImmediate(world.FindFirstObjectOfType<InheritsUpdate>()->gameObject());
+    j.clear();
+    world.Tick(kFrame);
+    world.Tick(kFrame);
+    EXPECT_THAT(j, ElementsAre("u.Update", "u2.Update", "e.LateUpdate", "l.LateUpdate", "u.Update",
+                               "u2.Update", "e.LateUpdate", "l.LateUpdate"));
 }
 
 TEST(Lifecycle, DeactivationPropagatesThroughHierarchyAndReactivationDoesNotRestart) {

@@ -83,6 +83,34 @@ TEST_F(Triggers, EnterOncePerContactAndAgainOnlyAfterAStepApart) {
     EXPECT_THAT(Step(), ElementsAre("gate touched walker", "walker touched gate"));
 }
 
+// A collider that stood still keeps its shape from the step before; whatever it is placed from
+// must still count the moment it changes: its parent's pose or parent, or its own values.
+TEST_F(Triggers, ACollidersShapeFollowsEveryChangeAfterStandingStill) {
+    Box("gate", 0, true);
+    GameObject& holder = world.CreateObject("holder");
+    holder.transform().SetPosition({10, 0, 0});
+    GameObject& rider = Box("rider", 0, false);
+    rider.transform().SetParent(&holder.transform(), false);
+    GameObject& grower = Box("grower", 4, false);
+    auto& growerBox = *grower.GetComponent<BoxCollider>();
+    GameObject& other = world.CreateObject("other holder");
+    other.transform().SetPosition({-20, 0, 0});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THAT(Step(), IsEmpty());  // all of them standing still, apart
+
+    holder.transform().SetPosition({0.5f, 0, 0});  // only the parent moves
+    EXPECT_THAT(Step(), ElementsAre("gate touched rider", "rider touched gate"));
+
+    growerBox.size = {8, 1, 1};  // reaches the gate from where it stands
+    EXPECT_THAT(Step(), ElementsAre("gate touched grower", "grower touched gate"));
+
+    // Moved out under another parent, keeping its local pose: far away, then back again.
+    rider.transform().SetParent(&other.transform(), false);
+    EXPECT_THAT(Step(), IsEmpty());
+    other.transform().SetPosition({0, 0, 0});
+    EXPECT_THAT(Step(), ElementsAre("gate touched rider", "rider touched gate"));
+}
+
 TEST_F(Triggers, EveryBehaviourOfBothObjectsGetsTheOtherCollider) {
     GameObject& gate = Box("gate", 0, true);
     GameObject& walker = Box("walker", 0.5f, false);

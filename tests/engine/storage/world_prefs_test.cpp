@@ -79,6 +79,31 @@ TEST_F(WorldPrefsTest, PauseAndQuitWriteAtOnce) {
     EXPECT_EQ(OnDisk(), 3);
 }
 
+// The game's saves keep to the autosave's clock: a burst of them is one write now and one
+// within the second, not a write each.
+TEST_F(WorldPrefsTest, ABurstOfSavesIsOneWriteNowAndTheRestWithinTheSecond) {
+    world.Tick(kFrame);
+    for (int i = 1; i <= 5; ++i) {
+        Prefs::SetInt("Counter", i);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_EQ(OnDisk(), 1) << "save " << i << ": only the first one writes at once";
+    }
+    int frames = 0;
+    while (OnDisk() != 5 && frames < 2 * kFramesPerSecond) {
+        world.Tick(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(OnDisk(), 5);
+    EXPECT_LE(frames, kFramesPerSecond) << "the rest reach the disk within the second";
+    EXPECT_GE(frames, kFramesPerSecond - 1) << "and not before the second is over";
+
+    for (int i = 0; i < kFramesPerSecond; ++i)
+        world.Tick(kFrame);
+    Prefs::SetInt("Counter", 6);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(OnDisk(), 6) << "a save a second after the last write goes at once";
+}
+
 TEST_F(WorldPrefsTest, MemoryOnlyStoresAreNeverWritten) {
     World other;  // its own store: nothing to save
     Prefs::SetInt("Counter", 5);

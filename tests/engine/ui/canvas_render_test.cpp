@@ -93,4 +93,22 @@ TEST_F(CanvasRenderTest, InvisibleElementsAreLeftOut) {
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"shown"}));
 }
 
+// Components are looked up by kind bits for the engine's UI kinds and by type for the rest: a
+// lookup finds exactly the type asked for, or one derived from it.
+TEST_F(CanvasRenderTest, ComponentLookupsFindTheirOwnKindOnly) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& label = MakeBox(canvas, "label", {}, {10, 10});
+    auto& text = label.AddComponent<engine::Text>();
+    EXPECT_EQ(label.GetComponent<engine::Graphic>(), &text);
+    EXPECT_EQ(label.GetComponent<engine::Behaviour>(), &text);
+    EXPECT_EQ(label.GetComponent<engine::Image>(), nullptr);
+    EXPECT_EQ(label.GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(label.GetComponent<engine::CanvasGroup>(), nullptr);
+    EXPECT_NE(label.GetComponent<engine::RectLayout>(), nullptr);
+    EXPECT_EQ(canvas.GetComponent<engine::Graphic>(), nullptr);
+    EXPECT_NE(canvas.GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(canvas.transform().GetComponent<engine::Behaviour>(),
+              static_cast<engine::Behaviour*>(canvas.GetComponent<engine::Canvas>()));
+}
+
 }  // namespace

@@ -279,3 +279,32 @@ TEST_F(Lesson, OnlyWinningThePlayersFirstLevelStoresTheKeyAndRenewsTheField) {
         EXPECT_EQ(f.CellAt({1, 0})->IsBusy(), !c.stored) << c.name << ": a fresh field";
     }
 }
+
+// A restart during the second step keeps the lesson where it was: the figure that step waits for
+// is offered again, so the player can always finish it (any other figure fits no allowed cell).
+class LessonRestart : public Lesson, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LessonRestart, InTheSecondStepOffersTheSecondFigureAgain) {
+    world.random().Seed(static_cast<std::uint64_t>(GetParam()));
+    PressPlay();
+    ASSERT_EQ(Offered(), &First());
+    DragOver(First(), {TutorialController::kFirstCell});
+    WaitForOffer(Second());
+    RunSeconds(world, TutorialController::kSecondStepDelay);
+    ASSERT_EQ(tutorial().CurrentStep(), Step::SecondTap);
+
+    Click(gameWindow().RestartButton());
+    Settle();
+    Click(gameWindow().PlayButton());
+    Tick(30);
+    ASSERT_EQ(Offered(), &Second()) << "the step's own figure, not a random one";
+    EXPECT_EQ(tutorial().TargetCell(), TutorialController::kSecondCell);
+    DragOver(Second(), {TutorialController::kSecondCell});
+    EXPECT_TRUE(cell(4, 1).IsBusy()) << "the lesson's drop is taken";
+    EXPECT_EQ(tutorial().CurrentStep(), Step::Open);
+    RunSeconds(world, kTurnSeconds);
+    EXPECT_NE(Offered(), nullptr) << "the level goes on";
+    EXPECT_TRUE(raycast().IsCanTakeFigure());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LessonRestart, ::testing::Values(7, 8, 11));

@@ -6,6 +6,7 @@
 #include "game/combat/enemy/enemy_base.hpp"
 #include "game/combat/tower/tower_view.hpp"
 #include "game/combat/tower/upgrade_towers.hpp"
+#include "game/common/saturating.hpp"
 #include "game/config/running_config.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/ui/widget_factory.hpp"
@@ -149,17 +150,28 @@ TEST_P(StoredUpgradeLevel, IsReadInRangeAndPricedFromThere) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, StoredUpgradeLevel,
     ::testing::Values(StoredLevel{"missing", 0, 0, 0}, StoredLevel{"negative", -7, 0, 0},
-                      StoredLevel{"abovePowerCap", 250,
-                                  Game::Scripts::Gameplay::TowerView::kMaxPower, 9900}),
+                      StoredLevel{"aboveWhatRowsGive", 250, 250, 25000},
+                      StoredLevel{"top", game::kIntMax, game::kIntMax, game::kIntMax}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Upgrades, AtTheTopPowerLevelNothingMoreIsSold) {
+// A start power above what rows can give a tower still helps in its fights, so the level goes
+// on up; at the top of the range it saturates and the price never wraps.
+TEST_F(Upgrades, PowerIsSoldPastNinetyNineAndSaturatesAtTheTop) {
     data().SetCountTowersPowerUpgrade(Game::Scripts::Gameplay::TowerView::kMaxPower);
     UpgradeTowers fresh(data(), ui());
     data().GetBalanceData().Balance(1000000);
     fresh.UpgradeTower();
-    EXPECT_EQ(Balance(), 1000000);
-    EXPECT_EQ(data().CountTowersPowerUpgrade(), Game::Scripts::Gameplay::TowerView::kMaxPower);
+    EXPECT_EQ(Balance(), 1000000 - 9900);
+    EXPECT_EQ(data().CountTowersPowerUpgrade(), 100);
+    EXPECT_EQ(fresh.PriceUpgradeTowerPower(), 10000);
+
+    data().SetCountTowersPowerUpgrade(game::kIntMax);
+    UpgradeTowers top(data(), ui());
+    data().GetBalanceData().Balance(game::kIntMax);
+    top.UpgradeTower();
+    EXPECT_EQ(data().CountTowersPowerUpgrade(), game::kIntMax);
+    EXPECT_EQ(top.PriceUpgradeTowerPower(), game::kIntMax);
+    EXPECT_EQ(Balance(), 0);
 }
 
 TEST_F(Upgrades, AKillPaysByKindAndSavesNothing) {
