@@ -4,9 +4,11 @@
 
 BB_BASE_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  fonts-dejavu-core)
+  fonts-dejavu-core libstb-dev libgles-dev libegl-dev libgl1-mesa-dri xvfb xauth xdotool)
 # The fuzz step: clang with libFuzzer and the sanitizer runtimes.
 BB_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The balance report's picture.
+BB_REPORT_PACKAGES=(python3 python3-matplotlib)
 
 bb_missing_packages() {
   local pkg

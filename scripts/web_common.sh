@@ -4,10 +4,12 @@ source scripts/deps.sh
 
 # emscripten compiles; binaryen's wasm-opt is what its size optimisation runs; brotli and gzip
 # make the precompressed copies the server sends; googletest brings GoogleTest's sources for the
-# wasm unit tests; chromium runs the browser test. Node comes with emscripten (it depends on
-# nodejs); node and npm are only asked for when missing, so a newer Node that is already there is
-# kept.
-BB_WEB_PACKAGES=(emscripten binaryen brotli gzip googletest nlohmann-json3-dev cmake ninja-build)
+# wasm unit tests; stb's header-only font rasteriser, fonttools to cut the label font down and
+# the font itself go into the page; chromium runs the browser test. Node comes with emscripten
+# (it depends on nodejs); node and npm are only asked for when missing, so a newer Node that is
+# already there is kept.
+BB_WEB_PACKAGES=(emscripten binaryen brotli gzip googletest nlohmann-json3-dev cmake ninja-build
+  libstb-dev fonttools fonts-dejavu-core)
 BB_WEB_TEST_PACKAGES=(chromium)
 
 bb_web_ensure_toolchain() {

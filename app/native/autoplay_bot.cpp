@@ -10,7 +10,6 @@ namespace {
 
 using game::dev::Button;
 using game::dev::LevelResult;
-using game::dev::Upgrade;
 using game::dev::Window;
 
 // Frames between a finger going down on the figure and lifting over the field.
@@ -34,12 +33,12 @@ std::string OutcomeLine(const Outcome& o) {
 }
 
 AutoplayBot::AutoplayBot(engine::World& world, const BalanceData& balance, double frameSeconds,
-                         bool buysUpgrades)
+                         Persona persona, std::uint64_t seed)
     : world_(world),
       game_(world),
       balance_(balance),
       stuckFrames_(static_cast<std::int64_t>(std::ceil(kStuckSeconds / frameSeconds))),
-      buysUpgrades_(buysUpgrades) {
+      policy_(persona, seed) {
     // Room for any field and figure the layout allows, so a bigger figure seen for the first
     // time in a battle does not grow the buffers then.
     view_.field.cells.reserve(kReservedCells);
@@ -138,8 +137,8 @@ void AutoplayBot::Decide() {
         return;
     }
     // A figure that fits nowhere leaves a player nothing but to start the level again.
-    if (view_.inputOpen && view_.figure.present && !DragFigure())
-        Tap(Button::Restart);
+    if (view_.inputOpen && view_.figure.present && !DragFigure() && Tap(Button::Restart))
+        ++restarts_;
 }
 
 bool AutoplayBot::Tap(Button button) {
@@ -152,21 +151,12 @@ bool AutoplayBot::Tap(Button button) {
     return true;
 }
 
-// One purchase a level, of the cheaper upgrade it can pay for (tower power on a tie).
+// At most one purchase a level, as the persona chooses.
 bool AutoplayBot::BuyUpgrade() {
-    if (!buysUpgrades_ || upgradeTried_ || !view_.upgrades.present)
+    if (upgradeTried_ || !view_.upgrades.present)
         return false;
     upgradeTried_ = true;
-    std::optional<Button> pick;
-    int price = 0;
-    for (auto [upgrade, button] : {std::pair{Upgrade::Power, Button::UpgradePower},
-                                   {Upgrade::Money, Button::UpgradeMoney}}) {
-        const int p = view_.upgrades.Price(upgrade);
-        if (view_.At(button).shown && p <= view_.balance && (!pick || p < price)) {
-            pick = button;
-            price = p;
-        }
-    }
+    const std::optional<Button> pick = policy_.Upgrade(view_);
     return pick && Tap(*pick);
 }
 
@@ -178,8 +168,7 @@ std::optional<game::dev::CellSeen> AutoplayBot::DropCell() {
                 return cell;
         return std::nullopt;
     }
-    const auto placement = finder_.Find(view_.field, view_.figure);
-    return placement ? std::optional(placement->anchor) : std::nullopt;
+    return policy_.Place(view_.field, view_.figure);
 }
 
 bool AutoplayBot::DragFigure() {

@@ -1,9 +1,9 @@
 #pragma once
 // A player for the headless game. After every frame it looks at the game as a player sees it
 // (the same values the state snapshot shows) and answers through the engine's input only: it
-// presses PLAY, buys an upgrade it can afford first, drags each offered figure onto the cell it
-// picks (or the one the first-play lesson points at), and after an outcome presses CONTINUE or
-// TRY AGAIN. It waits for the game by watching
+// presses PLAY, first buying an upgrade if its persona does, drags each offered figure onto the
+// cell its persona picks (or the one the first-play lesson points at), and after an outcome
+// presses CONTINUE or TRY AGAIN. It waits for the game by watching
 // whether input is open and which windows and buttons show. Each outcome is handed out once,
 // and a turn (or any wait) that lasts 10 minutes of game time stops it with a failure. Reading
 // and acting reuse the bot's buffers: a steady frame allocates nothing.
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "app/native/placement_finder.hpp"
+#include "app/native/persona_policy.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input_report.hpp"
 #include "game/observation/player_view.hpp"
@@ -39,9 +39,9 @@ class AutoplayBot {
     // Game time after which a wait counts as stuck.
     static constexpr double kStuckSeconds = 600;
 
-    // A bot that never buys upgrades plays like a player who saves every coin.
+    // `seed` seeds the persona's own chances (the planner and the saver use none).
     AutoplayBot(engine::World& world, const BalanceData& balance, double frameSeconds,
-                bool buysUpgrades = true);
+                Persona persona = Persona::Planner, std::uint64_t seed = 0);
 
     // Looks at the frame just played and gives its input for the next one.
     void AfterFrame();
@@ -50,6 +50,9 @@ class AutoplayBot {
     std::optional<Outcome> TakeOutcome();
     // Set once the game has stopped moving on; the bot does nothing more.
     const std::optional<std::string>& Failure() const { return failure_; }
+    // Times it gave a level up with the restart button (its figure fitted nowhere): a lost
+    // attempt a player would count, though the game decides no outcome.
+    int Restarts() const { return restarts_; }
     // As last read: the status after every frame, the controls when the bot last made a move.
     const game::dev::PlayerView& View() const { return view_; }
 
@@ -74,9 +77,8 @@ class AutoplayBot {
     game::dev::ViewSources game_;
     const BalanceData& balance_;
     std::int64_t stuckFrames_;
-    bool buysUpgrades_;
+    PersonaPolicy policy_;
     game::dev::PlayerView view_;
-    PlacementFinder finder_;
 
     std::array<Step, kMaxSteps> steps_{};
     std::size_t stepCount_ = 0;
@@ -91,6 +93,7 @@ class AutoplayBot {
     bool wasStarted_ = false;
     std::optional<Outcome> outcome_;  // decided and not yet taken
     bool decided_ = false;            // the level on screen has had its outcome
+    int restarts_ = 0;
 
     // The last sign of the game moving on.
     std::int64_t progressFrame_ = 0;

@@ -55,12 +55,12 @@ class LevelEffort {
 }  // namespace
 
 int RunAutoplay(engine::World& world, const BalanceData& balance, long outcomes, std::FILE* out,
-                std::FILE* err, const std::function<void()>& afterFrame,
-                const AutoplayLimits& limits) {
+                std::FILE* err, const std::function<void()>& afterFrame, Persona persona,
+                std::uint64_t seed, const AutoplayLimits& limits) {
     constexpr double kFrameSeconds = 1.0 / 60.0;
     // Nothing is drawn: the frames need no render list.
     world.Use<engine::RenderSystem>().SetBuildsList(false);
-    AutoplayBot bot(world, balance, kFrameSeconds);
+    AutoplayBot bot(world, balance, kFrameSeconds, persona, seed);
     long seen = 0;
     LevelEffort effort(kFrameSeconds, limits);
     while (seen < outcomes) {

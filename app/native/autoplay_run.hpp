@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/native/persona.hpp"
 #include "engine/core/world.hpp"
 
 class BalanceData;
@@ -18,9 +19,11 @@ struct AutoplayLimits {
 };
 
 // 0 after `outcomes` outcomes, 1 when the bot found the game stuck, gave up on a level or the
-// game asked to quit first. `afterFrame` runs after every frame, before the bot looks.
+// game asked to quit first. `afterFrame` runs after every frame, before the bot looks. The bot
+// plays as `persona`, its chances seeded by `seed`.
 int RunAutoplay(engine::World& world, const BalanceData& balance, long outcomes, std::FILE* out,
                 std::FILE* err, const std::function<void()>& afterFrame = {},
+                Persona persona = Persona::Planner, std::uint64_t seed = 0,
                 const AutoplayLimits& limits = {});
 
 }  // namespace app

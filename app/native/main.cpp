@@ -7,6 +7,7 @@
 #include "app/native/autoplay_run.hpp"
 #include "app/native/dev_session.hpp"
 #include "app/native/options.hpp"
+#include "app/native/simulation.hpp"
 #include "app/sdl/sdl_window.hpp"
 #include "engine/core/world.hpp"
 #include "engine/services/haptics_system.hpp"
@@ -49,6 +50,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "block-bastion: %s\n%s\n", error.c_str(), app::kUsage);
         return 2;
     }
+    // A simulation is headless and in memory: no data folder is looked for, locked or touched.
+    if (options.simulate)
+        return app::RunSimulation(options.simulation,
+                                  options.contentDir.value_or(DefaultContentDir()), options.screen,
+                                  stdout, stderr);
     bool windowed = !options.headless && !options.screenshot;
     if (windowed && !bb::sdl::HasDisplay()) {
         std::fprintf(stderr,
@@ -110,9 +116,10 @@ int main(int argc, char** argv) {
         dev.Attach(world);
         UI::ResourcesView::DevReward reward(static_cast<int>(options.reward));
         if (options.autoplay) {
-            status = app::RunAutoplay(world, world.Use<game::RunningConfig>().Balance(),
-                                      options.levels.value_or(1), stdout, stderr,
-                                      [&] { reward.AfterFrame(world); });
+            status = app::RunAutoplay(
+                world, world.Use<game::RunningConfig>().Balance(), options.levels.value_or(1), stdout, stderr,
+                [&] { reward.AfterFrame(world); }, options.persona.value_or(app::Persona::Planner),
+                options.seed.value_or(0));
         } else if (options.headless) {
             long frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
             for (long f = 0; f < frames && !world.application().QuitRequested(); ++f) {

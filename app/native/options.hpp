@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "app/native/persona.hpp"
 
 namespace app {
 
@@ -12,6 +15,18 @@ inline constexpr long kMaxAutoplayLevels = 1000000;
 struct ScreenSize {
     int width = 0;
     int height = 0;
+};
+
+// Many campaigns played by the bot, each in a world of its own with a store in memory only.
+struct SimulateOptions {
+    std::vector<Persona> personas{std::begin(kPersonas), std::end(kPersonas)};
+    std::uint64_t firstSeed = 1;
+    std::uint64_t lastSeed = 200;
+    int jobs = 0;   // 0: one a core
+    int shard = 1;  // runs the seeds whose place in the range is shard - 1, modulo shards
+    int shards = 1;
+    int attempts = 20;  // tries of one level before the campaign gives up on it
+    int passes = 1;     // times round the catalogue
 };
 
 struct Options {
@@ -28,7 +43,10 @@ struct Options {
     long reward = 0;             // developer: money that flies into the wallet once the game is up
     bool autoplay = false;       // headless only: the bot plays
     std::optional<long> levels;  // outcomes the bot plays before the game ends (1)
-    bool dev = false;            // a developer build: the developer panel is there
+    std::optional<Persona> persona;  // the bot's (planner)
+    bool simulate = false;           // campaigns of the bot, one JSON line per level
+    SimulateOptions simulation;
+    bool dev = false;  // a developer build: the developer panel is there
 };
 
 // Fills `out`; on a bad command line returns false with a message in `error`.
@@ -40,6 +58,10 @@ inline constexpr const char* kUsage =
     "                     [--record FILE] [--replay FILE] [--state-out FILE] [--reward N]\n"
     "                     [--dev]\n"
     "       block-bastion --headless --autoplay [--levels N] [--seed N] [--data-dir DIR]\n"
-    "                     [--content DIR] [--screen WxH] [--record FILE] [--state-out FILE]";
+    "                     [--content DIR] [--screen WxH] [--record FILE] [--state-out FILE]\n"
+    "                     [--persona planner|casual|random|saver]\n"
+    "       block-bastion --simulate [--personas NAME,...] [--seeds FIRST-LAST] [--jobs N]\n"
+    "                     [--shard K/N] [--attempts MAX] [--passes 1|2] [--content DIR]\n"
+    "                     [--screen WxH]";
 
 }  // namespace app

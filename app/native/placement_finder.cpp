@@ -14,11 +14,11 @@ int PlacementFinder::CellIndex(int x, int y) const {
     return cellAt_[static_cast<std::size_t>(y * columns_ + x)];
 }
 
-std::optional<PlacementFinder::Placement> PlacementFinder::Find(
-    const game::dev::FieldSeen& field, const game::dev::FigureSeen& figure) {
+bool PlacementFinder::Prepare(const game::dev::FieldSeen& field,
+                              const game::dev::FigureSeen& figure) {
     if (!field.present || !figure.present || figure.blocks.empty() || field.columns <= 0 ||
         field.rows <= 0 || field.columns > kMaxSide || field.rows > kMaxSide)
-        return std::nullopt;
+        return false;
     columns_ = field.columns;
     rows_ = field.rows;
     cellAt_.assign(static_cast<std::size_t>(columns_ * rows_), -1);
@@ -31,6 +31,13 @@ std::optional<PlacementFinder::Placement> PlacementFinder::Find(
         if (c.busy)
             ++rowBusy_[static_cast<std::size_t>(c.y)];
     }
+    return true;
+}
+
+std::optional<PlacementFinder::Placement> PlacementFinder::Find(
+    const game::dev::FieldSeen& field, const game::dev::FigureSeen& figure) {
+    if (!Prepare(field, figure))
+        return std::nullopt;
     std::optional<Placement> best;
     float bestLowness = 0;
     for (const game::dev::CellSeen& anchor : field.cells) {
@@ -47,6 +54,20 @@ std::optional<PlacementFinder::Placement> PlacementFinder::Find(
         }
     }
     return best;
+}
+
+const std::vector<game::dev::CellSeen>& PlacementFinder::Fits(const game::dev::FieldSeen& field,
+                                                              const game::dev::FigureSeen& figure) {
+    fits_.clear();
+    if (!Prepare(field, figure))
+        return fits_;
+    for (const game::dev::CellSeen& anchor : field.cells) {
+        float lowness = 0;
+        if (CellIndex(anchor.x, anchor.y) >= 0 &&
+            Try(field, figure, anchor.x, anchor.y, lowness) >= 0)
+            fits_.push_back(anchor);
+    }
+    return fits_;
 }
 
 int PlacementFinder::Try(const game::dev::FieldSeen& field, const game::dev::FigureSeen& figure,

@@ -1,8 +1,8 @@
 #include "app/sdl/font_locator.hpp"
 
-#include <SDL_ttf.h>
-
 #include <cstdlib>
+
+#include "app/gl/font_file.hpp"
 
 namespace bb::sdl {
 namespace {
@@ -19,11 +19,9 @@ constexpr const char* kSystemFonts[] = {
 };
 
 bool Opens(const std::string& path) {
-    TTF_Font* font = TTF_OpenFont(path.c_str(), 16);
-    if (!font)
-        return false;
-    TTF_CloseFont(font);
-    return true;
+    engine::FontFace font;
+    std::string error;
+    return gl::LoadFontFile(path, font, error);
 }
 
 std::vector<std::string> FontCandidates(const std::string& explicitPath,

@@ -12,8 +12,7 @@ struct FontSearch {
 };
 
 // The first candidate that opens as a font: explicitPath (if not empty), $BB_FONT (if set),
-// then the system locations, bold faces first for legibility at phone size. Needs the font
-// library initialised.
+// then the system locations, bold faces first for legibility at phone size.
 FontSearch FindFont(const std::string& explicitPath);
 
 // One line naming every path tried, for the error the front end prints.

@@ -1,5 +1,5 @@
 #pragma once
-// The windowing, font and image libraries initialised for one run, and shut down after it.
+// The windowing and image libraries initialised for one run, and shut down after it.
 #include <SDL.h>
 
 namespace bb::sdl {
@@ -12,11 +12,10 @@ class SdlSession {
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
 
-    bool ok() const { return sdl_ && ttf_ && image_; }
+    bool ok() const { return sdl_ && image_; }
 
   private:
     bool sdl_ = false;
-    bool ttf_ = false;
     bool image_ = false;
 };
 

@@ -4,14 +4,14 @@
 
 #include <cstdio>
 
+#include "app/gl/font_file.hpp"
+#include "app/gl/gl_renderer.hpp"
 #include "app/sdl/font_locator.hpp"
 #include "app/sdl/frame_pacer.hpp"
-#include "app/sdl/render_list_painter.hpp"
 #include "app/sdl/sdl_haptics.hpp"
 #include "app/sdl/sdl_input.hpp"
 #include "app/sdl/sdl_output.hpp"
 #include "app/sdl/sdl_session.hpp"
-#include "app/sdl/text_cache.hpp"
 #include "app/sdl/viewport.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/services/haptics_system.hpp"
@@ -27,8 +27,31 @@ int Fail(const char* what) {
     return 1;
 }
 
+int Fail(const std::string& what) {
+    std::fprintf(stderr, "block-bastion: %s\n", what.c_str());
+    return 1;
+}
+
+// The font, its glyph atlas and the renderer, made in the output's GL context.
+class Drawing {
+  public:
+    explicit Drawing(const std::string& fontPath) : atlas_(font_), renderer_(atlas_) {
+        if (gl::LoadFontFile(fontPath, font_, error_) && renderer_.Start(error_))
+            ok_ = true;
+    }
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+    gl::GlRenderer& renderer() { return renderer_; }
+
+  private:
+    engine::FontFace font_;
+    engine::GlyphAtlas atlas_;
+    gl::GlRenderer renderer_;
+    std::string error_;
+    bool ok_ = false;
+};
+
 void ApplyHints() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touches and the mouse are read separately; neither should also pose as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -75,24 +98,27 @@ PointerSpace SpaceFor(const SdlOutput& output) {
 }
 
 // One frame: the screen follows the viewport, the world advances, its render list is drawn.
-void TickAndDraw(engine::World& world, SdlOutput& output, RenderListPainter& painter,
-                 const Viewport& viewport, double frameSeconds) {
-    world.screen().SetSize(viewport.width, viewport.height);
+void TickAndDraw(engine::World& world, SdlOutput& output, gl::GlRenderer& renderer,
+                 const PointerSpace& space, double frameSeconds) {
+    world.screen().SetSize(space.viewport.width, space.viewport.height);
     world.Tick(frameSeconds);
-    painter.Draw(world.Use<engine::RenderSystem>().list(), viewport);
-    SDL_RenderPresent(output.renderer());
+    output.Bind();
+    renderer.Draw(world.Use<engine::RenderSystem>().list(), space.viewport, space.pixelWidth,
+                  space.pixelHeight);
+    output.Present();
 }
 
 int RunScreenshot(engine::World& world, const WindowOptions& options,
                   const std::function<void()>& afterEachFrame, const std::string& fontPath) {
-    SdlOutput output = SdlOutput::OpenOffscreen(options.width, options.height);
+    SdlOutput output = SdlOutput::OpenOffscreen(options.width, options.height, options.samples);
     if (!output.ok())
-        return Fail("cannot create the offscreen renderer");
-    TextCache text(output.renderer(), fontPath);
-    RenderListPainter painter(output.renderer(), text);
+        return Fail("cannot draw offscreen: " + output.error());
+    Drawing drawing(fontPath);
+    if (!drawing.ok())
+        return Fail("cannot draw offscreen: " + drawing.error());
     const long frames = options.frames < 0 ? 1 : options.frames;
     for (long f = 0; f < frames && !world.application().QuitRequested(); ++f) {
-        TickAndDraw(world, output, painter, SpaceFor(output).viewport, kFixedFrameSeconds);
+        TickAndDraw(world, output, drawing.renderer(), SpaceFor(output), kFixedFrameSeconds);
         if (afterEachFrame)
             afterEachFrame();
     }
@@ -103,11 +129,13 @@ int RunScreenshot(engine::World& world, const WindowOptions& options,
 
 int RunOnScreen(engine::World& world, const WindowOptions& options,
                 const std::function<void()>& afterEachFrame, const std::string& fontPath) {
-    SdlOutput output = SdlOutput::OpenWindow(kTitle, options.width, options.height);
+    SdlOutput output =
+        SdlOutput::OpenWindow(kTitle, options.width, options.height, options.samples);
     if (!output.ok())
-        return Fail("cannot open the window");
-    TextCache text(output.renderer(), fontPath);
-    RenderListPainter painter(output.renderer(), text);
+        return Fail("cannot open the window: " + output.error());
+    Drawing drawing(fontPath);
+    if (!drawing.ok())
+        return Fail("cannot draw in the window: " + drawing.error());
     SdlHaptics haptics;
     HapticsInstall installed(world, &haptics);
     SdlInput input(world);
@@ -136,7 +164,7 @@ int RunOnScreen(engine::World& world, const WindowOptions& options,
         const int rate = world.application().targetFrameRate();
         // Input that arrives before the next frame refers to what this frame shows.
         space = SpaceFor(output);
-        TickAndDraw(world, output, painter, space.viewport, pacer.BeginFrame(rate));
+        TickAndDraw(world, output, drawing.renderer(), space, pacer.BeginFrame(rate));
         ++f;
         if (afterEachFrame)
             afterEachFrame();

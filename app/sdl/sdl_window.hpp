@@ -17,12 +17,13 @@ struct WindowOptions {
     // Set: render offscreen (no display needed) on the fixed 1/60 s clock and save the last
     // frame as a PNG here.
     std::optional<std::string> screenshotPath;
+    int samples = 4;   // multisampling where the GL driver offers it; 0 for none
     long frames = -1;  // frames to run; -1: until the window is closed (screenshots: 1)
 };
 
 // Runs until the window closes, the game asks to quit or the frames are done. Returns the
-// process exit code: 0 done, 1 the window or renderer failed, 2 no usable font. afterEachFrame
-// runs after every drawn frame (the app saves, a test inspects the world).
+// process exit code: 0 done, 1 the window, its GL context or the renderer failed, 2 no usable font.
+// afterEachFrame runs after every drawn frame (the app saves, a test inspects the world).
 int RunWindow(engine::World& world, const WindowOptions& options,
               std::function<void()> afterEachFrame = {});
 

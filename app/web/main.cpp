@@ -54,6 +54,7 @@ int main() {
     });
 
     static bb::web::WebFrontEnd frontEnd(world, world.Use<engine::RenderSystem>().list());
-    frontEnd.Run();
-    return 0;
+    // Packaged into the page at build time: the label font, cut down to the characters the
+    // game shows.
+    return frontEnd.Run("/fonts/labels.ttf") ? 0 : 1;
 }

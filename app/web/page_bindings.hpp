@@ -5,11 +5,20 @@
 
 extern "C" {
 
-// Draws one encoded frame (see frame_encoder.hpp) into the game's viewport of the canvas, in
-// canvas pixels, with the bars around it, and publishes the frame's status for tests.
-void bb_draw_frame(int viewportX, int viewportY, int viewportWidth, int viewportHeight,
-                   const float* numbers, std::size_t numberCount, const char* strings,
-                   std::size_t stringLength, double frameCount);
+// Publishes the frame just drawn for tests: the viewport in canvas pixels, how many mesh
+// instances and interface items it had, its draw calls and its labels (see frame_report.hpp).
+void bb_report_frame(int viewportX, int viewportY, int viewportWidth, int viewportHeight,
+                     int instanceCount, int uiCount, int drawCalls, const char* labels,
+                     std::size_t labelsLength, double frameCount);
+
+// The WebGL context was lost (0) or is back (1), and how many times it came back so far.
+void bb_report_context(int available, int restores);
+
+// 1 unless the page's address asks for no multisampling (?msaa=0).
+int bb_page_wants_multisampling();
+
+// Shows why the game cannot run in place of the game, and marks the page's status as failed.
+void bb_show_error(const char* message);
 
 // Calls onChange(userData, hidden) when the page is hidden or shown again (tab switch, app
 // switch, page being left or restored from the back-forward cache).

@@ -2,8 +2,10 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "app/gl/font_file.hpp"
 #include "app/web/key_map.hpp"
 #include "app/web/one_tab.hpp"
 #include "app/web/page_bindings.hpp"
@@ -33,7 +35,37 @@ PointerAction ActionFor(int eventType) {
 WebFrontEnd::WebFrontEnd(engine::World& world, const engine::RenderList& renderList)
     : world_(world), input_(world.Use<engine::InputSystem>()), renderList_(renderList) {}
 
-void WebFrontEnd::Run() {
+bool WebFrontEnd::StartDrawing(std::string& error) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_TRUE;
+    attributes.stencil = EM_TRUE;
+    attributes.antialias = bb_page_wants_multisampling() ? EM_TRUE : EM_FALSE;
+    attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    context_ = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (context_ <= 0) {
+        error = "This browser cannot show the game: it offers no WebGL 2.";
+        return false;
+    }
+    emscripten_webgl_make_context_current(context_);
+    if (!renderer_.Start(error)) {
+        error = "This browser cannot show the game: " + error;
+        return false;
+    }
+    return true;
+}
+
+bool WebFrontEnd::Run(const std::string& fontPath) {
+    std::string error;
+    if (!gl::LoadFontFile(fontPath, font_, error) || !StartDrawing(error)) {
+        bb_show_error(error.c_str());
+        return false;
+    }
+    emscripten_set_webglcontextlost_callback(kCanvas, this, true, OnContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, true, OnContextRestored);
     // Handled touches are not turned into scrolling, zooming or emulated mouse events.
     emscripten_set_touchstart_callback(kCanvas, this, true, OnTouch);
     emscripten_set_touchmove_callback(kCanvas, this, true, OnTouch);
@@ -50,6 +82,30 @@ void WebFrontEnd::Run() {
     bb_report_state(0, saveCount_);
     // 0 fps: driven by the browser's animation frames; false: return to the caller now.
     emscripten_set_main_loop_arg(FrameThunk, this, 0, false);
+    return true;
+}
+
+// Returning true keeps the browser's default away, which is what lets it restore the context.
+EM_BOOL WebFrontEnd::OnContextLost(int, const void*, void* self) {
+    auto& front = *static_cast<WebFrontEnd*>(self);
+    front.contextLost_ = true;
+    front.renderer_.Forget();
+    bb_report_context(0, front.restores_);
+    return EM_TRUE;
+}
+
+EM_BOOL WebFrontEnd::OnContextRestored(int, const void*, void* self) {
+    auto& front = *static_cast<WebFrontEnd*>(self);
+    emscripten_webgl_make_context_current(front.context_);
+    std::string error;
+    if (!front.renderer_.Start(error)) {
+        bb_show_error(("The game cannot draw again: " + error).c_str());
+        return EM_TRUE;
+    }
+    front.contextLost_ = false;
+    ++front.restores_;
+    bb_report_context(1, front.restores_);
+    return EM_TRUE;
 }
 
 void WebFrontEnd::FrameThunk(void* self) {
@@ -105,12 +161,17 @@ void WebFrontEnd::Frame() {
     if (!frameSeconds)
         return;
     world_.Tick(*frameSeconds);
-    encoder_.Encode(renderList_);
-    const auto& numbers = encoder_.numbers();
-    const auto& strings = encoder_.strings();
-    bb_draw_frame(viewport_.x, viewport_.y, viewport_.width, viewport_.height, numbers.data(),
-                  numbers.size(), strings.data(), strings.size(),
-                  static_cast<double>(world_.time().frameCount()));
+    if (!contextLost_) {
+        emscripten_webgl_make_context_current(context_);
+        renderer_.Draw(renderList_, viewport_, canvasWidth_, canvasHeight_);
+    }
+    report_.Collect(renderList_);
+    const std::string& labels = report_.labels();
+    bb_report_frame(viewport_.x, viewport_.y, viewport_.width, viewport_.height,
+                    static_cast<int>(renderList_.instances.size()),
+                    static_cast<int>(std::min(renderList_.uiCount, renderList_.ui.size())),
+                    static_cast<int>(renderer_.stats().drawCalls), labels.data(), labels.size(),
+                    static_cast<double>(world_.time().frameCount()));
     if (world_.application().QuitRequested()) {
         RequestSave();
         emscripten_cancel_main_loop();

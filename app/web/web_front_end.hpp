@@ -1,13 +1,18 @@
 #pragma once
 // The browser front end: runs the world once per animation frame on the page's clock, draws
-// each frame's render list on the full-page canvas (portrait 9:16, letterboxed, at the device's
-// pixel density), feeds touches, the mouse and keys to the engine, and pauses while the page is
-// hidden. Never blocks: the browser calls Frame() and gets control back at once.
+// each frame's render list with WebGL 2 on the full-page canvas (portrait 9:16, letterboxed, at
+// the device's pixel density), feeds touches, the mouse and keys to the engine, and pauses while
+// the page is hidden. A lost WebGL context costs only pictures: the game runs on and draws again
+// once the browser gives the context back. Never blocks: the browser calls Frame() and gets
+// control back at once.
 #include <emscripten/html5.h>
 
+#include <string>
+
+#include "app/gl/gl_renderer.hpp"
 #include "app/sdl/viewport.hpp"
 #include "app/web/frame_clock.hpp"
-#include "app/web/frame_encoder.hpp"
+#include "app/web/frame_report.hpp"
 #include "app/web/pointer_input.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input_system.hpp"
@@ -22,8 +27,9 @@ class WebFrontEnd {
     WebFrontEnd(const WebFrontEnd&) = delete;
     WebFrontEnd& operator=(const WebFrontEnd&) = delete;
 
-    // Hands the loop to the browser and returns. The front end must live for the page's life.
-    void Run();
+    // Hands the loop to the browser and returns; false (with the reason shown on the page) when
+    // the page cannot draw the game. The front end must live for the page's life.
+    bool Run(const std::string& fontPath);
 
   private:
     static void FrameThunk(void* self);
@@ -32,7 +38,10 @@ class WebFrontEnd {
     static EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void* self);
+    static EM_BOOL OnContextLost(int eventType, const void* reserved, void* self);
+    static EM_BOOL OnContextRestored(int eventType, const void* reserved, void* self);
 
+    bool StartDrawing(std::string& error);
     void Frame();
     void FitCanvas();
     void FollowTargetFrameRate();
@@ -47,7 +56,13 @@ class WebFrontEnd {
     engine::World& world_;
     engine::InputSystem& input_;
     const engine::RenderList& renderList_;
-    FrameEncoder encoder_;
+    engine::FontFace font_;
+    engine::GlyphAtlas atlas_{font_};
+    gl::GlRenderer renderer_{atlas_};
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+    bool contextLost_ = false;
+    int restores_ = 0;
+    FrameReport report_;
     FrameClock clock_;
     PointerInput pointers_;
     sdl::Viewport viewport_;

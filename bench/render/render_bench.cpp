@@ -57,8 +57,8 @@ void BM_RenderList(benchmark::State& state) {
         step();  // warm-up: every renderer has been toggled both ways
 
     bench::RunFrames(state, step);
-    state.counters["world_items"] = static_cast<double>(list.world.size());
-    benchmark::DoNotOptimize(list.world.data());
+    state.counters["world_items"] = static_cast<double>(list.instances.size());
+    benchmark::DoNotOptimize(list.instances.data());
 }
 BENCHMARK(BM_RenderList)->Unit(benchmark::kMicrosecond);
 

@@ -62,6 +62,32 @@ Vec3 Camera::Projection::ToScreen(Vec3 p) const {
     return {(ndcX * 0.5f + 0.5f) * width, (ndcY * 0.5f + 0.5f) * height, local.z};
 }
 
+Matrix4 Camera::ViewProjection() const {
+    const Transform& t = transform();
+    const Quat inverse = t.rotation().Inverse();
+    const Matrix4 view = Matrix4::RotationTranslation(inverse, inverse * -t.position());
+    const float n = nearClipPlane, f = farClipPlane;
+    const float range = f - n != 0 ? f - n : 1.0f;
+    Matrix4 projection;
+    if (orthographic) {
+        const float halfH = orthographicSize != 0 ? orthographicSize : 1.0f;
+        projection.at(0, 0) = 1.0f / (halfH * Aspect());
+        projection.at(1, 1) = 1.0f / halfH;
+        projection.at(2, 2) = 2.0f / range;
+        projection.at(2, 3) = -(f + n) / range;
+    } else {
+        // The camera looks along its +z, so clip w is the depth itself.
+        const float tanHalf = std::tan(fieldOfView * 0.5f * kDeg2Rad);
+        projection.at(0, 0) = 1.0f / (tanHalf * Aspect());
+        projection.at(1, 1) = 1.0f / tanHalf;
+        projection.at(2, 2) = (f + n) / range;
+        projection.at(2, 3) = -2.0f * f * n / range;
+        projection.at(3, 2) = 1.0f;
+        projection.at(3, 3) = 0.0f;
+    }
+    return projection * view;
+}
+
 Ray Camera::ScreenPointToRay(Vec3 s) const {
     const Transform& t = transform();
     const Screen& screen = world().screen();

@@ -3,6 +3,7 @@
 // render list and by rays from a screen point, so what is drawn is what is hit.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
+#include "engine/render/matrix4.hpp"
 
 namespace engine {
 
@@ -44,6 +45,9 @@ class Camera : public Behaviour {
     Ray ScreenPointToRay(Vec2 screen) const {
         return ScreenPointToRay(Vec3{screen.x, screen.y, 0});
     }
+    // World space to GL clip space, the same mapping as WorldToScreenPoint: the renderer draws
+    // with it, so what is drawn is where the game thinks it is.
+    Matrix4 ViewProjection() const;
 
   private:
     float Aspect() const;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <utility>
 
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/world_painter.hpp"
@@ -16,13 +14,8 @@ MeshRenderer::MeshRenderer(WorldShape shape_, Vec3 size_, Color color)
     : shape(shape_), size(size_), materials_{Material(color)} {}
 
 void MeshRenderer::SetMesh(std::vector<Vec3> points) {
-    constexpr std::size_t kMax = std::size(WorldDrawItem{}.points);
-    if (points.size() > kMax) {
-        Log::Warning("MeshRenderer: a mesh outline keeps its first " + std::to_string(kMax) +
-                     " points");
-        points.resize(kMax);
-    }
     meshPoints_ = std::move(points);
+    meshId_ = world().Use<MeshLibrary>().AddPolygon(meshPoints_);
 }
 
 void MeshRenderer::SetMaterials(std::vector<Material> materials) {
@@ -54,14 +47,15 @@ void MeshRenderer::Draw(WorldPainter& painter) const {
             break;
         case WorldShape::Sphere: {
             float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-            painter.Sphere(position, size.x * 0.5f * largest, color);
+            painter.Sphere(position, size.x * 0.5f * largest, color,
+                           engine::instance_flags::kCastsShadow);
             break;
         }
         case WorldShape::Quad:
             painter.Quad(position, rotation, {size.x * scale.x, size.y * scale.y}, color);
             break;
         case WorldShape::Mesh:
-            painter.Hull(meshPoints_, position, rotation, scale, color);
+            painter.Mesh(meshId_, position, rotation, scale, color, 0);
             break;
     }
 }

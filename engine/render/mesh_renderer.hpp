@@ -22,7 +22,8 @@ class MeshRenderer : public Behaviour, public WorldRenderable {
     WorldShape shape = WorldShape::Box;
     Vec3 size{1, 1, 1};
 
-    // Local points of a Mesh shape; its projected outline is drawn, up to 8 points.
+    // Local points of a Mesh shape: a flat polygon through them is drawn. Needs the renderer to
+    // be on an object (the world's mesh library keeps the polygon).
     const std::vector<Vec3>& meshPoints() const { return meshPoints_; }
     void SetMesh(std::vector<Vec3> points);
 
@@ -41,6 +42,7 @@ class MeshRenderer : public Behaviour, public WorldRenderable {
   private:
     std::vector<Material> materials_{1};
     std::vector<Vec3> meshPoints_;
+    MeshId meshId_ = MeshLibrary::kQuad;
 };
 
 }  // namespace engine

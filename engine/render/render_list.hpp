@@ -1,30 +1,46 @@
 #pragma once
-// What a front end draws in one frame, in draw order, in draw space: pixels with the origin at
-// the top-left corner of the screen and y pointing down. Rebuilt every frame into the same
-// buffers, so it allocates nothing once warmed up.
+// What a front end draws in one frame: the world as mesh instances seen through the main
+// camera's view, then the interface in draw order, in draw space (pixels with the origin at the
+// top-left corner of the screen and y pointing down). The renderer owns depth, light, shadows
+// and the order of transparent items. Rebuilt every frame into the same buffers, so it
+// allocates nothing once warmed up.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/render/matrix4.hpp"
+#include "engine/render/mesh_library.hpp"
 
 namespace engine {
 
 enum class WorldShape : std::uint8_t { Box, Sphere, Quad, Mesh };
 
-// One 3D shape as the camera sees it: its projected outline as a convex polygon (up to 8
-// points; a sphere is a circle), already sorted far to near. A box comes as one item per face
-// that turns towards the camera (together they cover its outline), each with its own shade and
-// the box's depth, so it looks solid.
-struct WorldDrawItem {
-    WorldShape shape = WorldShape::Box;
+namespace instance_flags {
+inline constexpr std::uint8_t kCastsShadow = 1, kUnlit = 2, kTransparent = 4;
+}
+
+// One mesh placed in the world: scaled, then rotated, then moved.
+struct MeshInstance {
+    MeshId mesh = MeshLibrary::kCube;
+    std::uint8_t flags = 0;  // instance_flags
+    float depth = 0;         // distance along the camera's forward axis, for sorting
+    Vec3 position;
+    Vec3 scale{1, 1, 1};
+    Quat rotation;
     Color color;
-    float depth = 0;  // distance along the camera's forward axis
-    std::uint8_t pointCount = 0;
-    Vec2 points[8];  // polygon outline in draw space
-    Vec2 center;     // for circles: centre and radius in pixels
-    float radius = 0;
-    float shade = 1;  // simple lighting factor in [0, 1] to multiply the colour by
+};
+
+// The camera and light the world is drawn with.
+struct WorldView {
+    Matrix4 viewProjection;  // world space to clip space
+    Vec3 cameraPosition;
+    Vec3 cameraForward{0, 0, 1};
+    bool orthographic = false;
+    Vec3 lightDirection{0.3f, -1.0f, 0.6f};  // the way the light travels
+    Color skyAmbient{0.55f, 0.57f, 0.62f, 1};
+    Color groundAmbient{0.36f, 0.36f, 0.34f, 1};
+    float groundHeight = 0;  // shadows fall on this plane
 };
 
 enum class UiShape : std::uint8_t { Rect, Image, Text };
@@ -48,12 +64,14 @@ struct RenderList {
     Color clearColor{0, 0, 0, 1};
     int screenWidth = 0;
     int screenHeight = 0;
-    std::vector<WorldDrawItem> world;  // far to near
-    std::vector<UiDrawItem> ui;        // back to front
-    std::size_t uiCount = 0;           // ui entries in use this frame (the rest are kept for reuse)
+    const MeshLibrary* meshes = nullptr;  // set whenever there are instances
+    WorldView view;
+    std::vector<MeshInstance> instances;  // in the order the renderables drew them
+    std::vector<UiDrawItem> ui;           // back to front
+    std::size_t uiCount = 0;  // ui entries in use this frame (the rest are kept for reuse)
 
     void Clear() {
-        world.clear();
+        instances.clear();
         uiCount = 0;
     }
     // Reuses an entry (and its strings' capacity) from earlier frames where possible.

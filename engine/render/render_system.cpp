@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/transform.hpp"
+
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/world_painter.hpp"
@@ -37,20 +39,15 @@ void RenderSystem::BuildWorld() {
     list_.clearColor = camera ? camera->backgroundColor : Color::Black();
     if (!camera)
         return;
-    unsorted_.clear();
-    WorldPainter painter(*camera, unsorted_);
+    list_.meshes = &world().Use<MeshLibrary>();
+    WorldView& view = list_.view;
+    view.viewProjection = camera->ViewProjection();
+    view.cameraPosition = camera->transform().position();
+    view.cameraForward = camera->transform().rotation() * Vec3::Forward();
+    view.orthographic = camera->orthographic;
+    WorldPainter painter(*camera, list_.instances);
     for (const WorldRenderable* r : renderables_)
         r->Draw(painter);
-
-    order_.clear();
-    for (std::size_t i = 0; i < unsorted_.size(); ++i)
-        order_.push_back({unsorted_[i].depth, static_cast<std::uint32_t>(i)});
-    // Far to near; ties keep drawing order. (std::stable_sort would allocate a buffer.)
-    std::sort(order_.begin(), order_.end(), [](const SortKey& a, const SortKey& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;
-    });
-    for (const SortKey& key : order_)
-        list_.world.push_back(unsorted_[key.index]);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Builds the frame's render list in the render phase: the main camera's view of every active
-// 3D renderable, far to near, then the canvases. The list's buffers are kept between frames, so
+// Builds the frame's render list in the render phase: the main camera's view and every active
+// 3D renderable's mesh instances, then the canvases. The list's buffers are kept between frames, so
 // a steady frame allocates nothing.
 #include <cstdint>
 #include <vector>
@@ -19,8 +19,7 @@ class RenderSystem : public WorldSystem {
     // The list built in the latest render phase.
     const RenderList& list() const { return list_; }
 
-    // Renderables join while active and enabled. Among equal depths, earlier joiners are drawn
-    // first (underneath).
+    // Renderables join while active and enabled, and draw in the order they joined.
     void Add(WorldRenderable& renderable);
     void Remove(WorldRenderable& renderable);
     std::size_t renderableCount() const { return renderables_.size(); }
@@ -32,16 +31,10 @@ class RenderSystem : public WorldSystem {
     void OnRender() override;
 
   private:
-    struct SortKey {
-        float depth;
-        std::uint32_t index;
-    };
     void BuildWorld();
 
     RenderList list_;
     std::vector<WorldRenderable*> renderables_;
-    std::vector<WorldDrawItem> unsorted_;
-    std::vector<SortKey> order_;
     bool buildsList_ = true;
 };
 

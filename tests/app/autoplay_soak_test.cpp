@@ -39,9 +39,9 @@ constexpr std::uint64_t kSeeds[] = {1, 2, 3, 4, 5};
 // One seeded game played by the bot, checked after each frame.
 class SoakRun {
   public:
-    SoakRun(std::uint64_t seed, bool buysUpgrades)
+    SoakRun(std::uint64_t seed, app::Persona persona)
         : content_(game::LoadGameContent(BB_CONTENT_DIR)),
-          bot_(world_, world_.Use<game::RunningConfig>().Balance(), kFrame, buysUpgrades) {
+          bot_(world_, world_.Use<game::RunningConfig>().Balance(), kFrame, persona, seed) {
         world_.random().Seed(seed);
         world_.Use<engine::RenderSystem>().SetBuildsList(false);
         game::StartGame(world_, content_);
@@ -73,12 +73,14 @@ class SoakRun {
     test::GameInvariants invariants_{world_, kFrame};
 };
 
-// Odd seeds buy upgrades; even ones save every coin, so levels are lost and tried again too.
+// Each seed plays as another persona: some buy upgrades, the saver keeps every coin and the
+// careless ones lose levels and try them again, so every path of a level is taken.
 TEST(AutoplaySoak, ManyOutcomesOnSeveralSeedsKeepTheBookkeepingSound) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     for (std::uint64_t seed : kSeeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        SoakRun run(seed, seed % 2 == 1);
+        const app::Persona persona = app::kPersonas[(seed - 1) % std::size(app::kPersonas)];
+        SoakRun run(seed, persona);
         run.Play(kOutcomesPerSeed);
         if (HasFailure())
             break;

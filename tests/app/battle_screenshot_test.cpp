@@ -90,10 +90,10 @@ TEST(BattleScreenshot, VolleysFlyOverTheEnemies) {
         engine::Prefs::SetInt("Level", 5);
         engine::Prefs::SetInt("LevelCustom", 5);
         engine::Prefs::SetInt("CurrentLevelNumber", 4);
-        engine::Prefs::SetInt("CountTowersPowerUpgradeKEY", 5);
+        engine::Prefs::SetInt("CountTowersPowerUpgradeKEY", 12);
         engine::Prefs::SetInt("CountaddedMoneyPercentKEY", 2);
-        engine::Prefs::SetInt("MoneyForSimpleEnemy", 6);
-        engine::Prefs::SetInt("MoneyForBomberEnemy", 13);
+        engine::Prefs::SetInt("MoneyForSimpleEnemy", 2);
+        engine::Prefs::SetInt("MoneyForBomberEnemy", 4);
         engine::Prefs::SetInt("Balance", 140);
         game::StartGame(world, content);
         BattleScript script(world);

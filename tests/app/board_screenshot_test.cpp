@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -12,7 +13,7 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/world_painter.hpp"
+#include "engine/render/lighting.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/rect_layout.hpp"
 #include "game/flow/level_manager_controller.hpp"
@@ -98,9 +99,9 @@ class BoardScript {
 };
 
 SDL_Color Shaded(engine::Color c, engine::Vec3 normal) {
-    float s = engine::WorldPainter::ShadeFor(normal);
-    auto b = [s](float v) { return static_cast<Uint8>(v * s * 255.0f + 0.5f); };
-    return {b(c.r), b(c.g), b(c.b), 255};
+    const engine::Color lit = engine::LitColor(engine::WorldView{}, c, normal);
+    auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {b(lit.r), b(lit.g), b(lit.b), 255};
 }
 
 int CountNear(SDL_Surface* s, SDL_Color colour) {

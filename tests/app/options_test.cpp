@@ -83,5 +83,83 @@ TEST(Options, AutoplayRunsHeadlessAloneForItsLevels) {
     }
 }
 
+TEST(Options, APersonaForTheBot) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--headless", "--autoplay", "--persona", "saver"}, o, error)) << error;
+    EXPECT_EQ(o.persona, Persona::Saver);
+    for (const auto& [args, message] :
+         std::vector<std::pair<std::vector<const char*>, const char*>>{
+             {{"--headless", "--autoplay", "--persona", "lucky"},
+              "--persona expects planner, casual, random or saver, got 'lucky'"},
+             {{"--headless", "--persona", "casual"}, "--persona needs --autoplay"},
+             {{"--headless", "--autoplay", "--persona"}, "--persona needs a value"}}) {
+        Options bad;
+        std::string refusal;
+        EXPECT_FALSE(Parse(args, bad, refusal));
+        EXPECT_EQ(refusal, message);
+    }
+}
+
+TEST(Options, SimulationDefaultsAndItsOwnOptions) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--simulate"}, o, error)) << error;
+    EXPECT_TRUE(o.simulate);
+    EXPECT_EQ(o.simulation.personas, (std::vector<Persona>{Persona::Planner, Persona::Casual,
+                                                           Persona::Random, Persona::Saver}));
+    EXPECT_EQ(o.simulation.firstSeed, 1u);
+    EXPECT_EQ(o.simulation.lastSeed, 200u);
+    EXPECT_EQ(o.simulation.jobs, 0) << "one a core";
+    EXPECT_EQ(o.simulation.attempts, 20);
+    EXPECT_EQ(o.simulation.passes, 1);
+    EXPECT_EQ(o.simulation.shards, 1);
+
+    Options s;
+    ASSERT_TRUE(Parse(
+        {"--simulate", "--personas", "saver,planner", "--seeds", "7-9", "--jobs", "3", "--shard",
+         "2/4", "--attempts", "5", "--passes", "2", "--content", "c", "--headless"},
+        s, error))
+        << error;
+    EXPECT_EQ(s.simulation.personas, (std::vector<Persona>{Persona::Saver, Persona::Planner}));
+    EXPECT_EQ(s.simulation.firstSeed, 7u);
+    EXPECT_EQ(s.simulation.lastSeed, 9u);
+    EXPECT_EQ(s.simulation.jobs, 3);
+    EXPECT_EQ(s.simulation.shard, 2);
+    EXPECT_EQ(s.simulation.shards, 4);
+    EXPECT_EQ(s.simulation.attempts, 5);
+    EXPECT_EQ(s.simulation.passes, 2);
+    EXPECT_EQ(s.contentDir, "c");
+
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case refused[] = {
+        {{"--simulate", "--personas", "planner,planner"}, "--personas expects names"},
+        {{"--simulate", "--personas", "planner,"}, "--personas expects names"},
+        {{"--simulate", "--personas", ""}, "--personas expects names"},
+        {{"--simulate", "--seeds", "9-7"}, "--seeds expects FIRST-LAST"},
+        {{"--simulate", "--seeds", "5"}, "--seeds expects FIRST-LAST"},
+        {{"--simulate", "--seeds", "1--5"}, "--seeds expects FIRST-LAST"},
+        {{"--simulate", "--shard", "0/3"}, "--shard expects K/N"},
+        {{"--simulate", "--shard", "4/3"}, "--shard expects K/N"},
+        {{"--simulate", "--jobs", "0"}, "--jobs expects 1 to 1000"},
+        {{"--simulate", "--attempts", "x"}, "--attempts expects 1 to 1000"},
+        {{"--simulate", "--passes", "3"}, "--passes expects 1 to 2"},
+        {{"--seeds", "1-5"}, "need --simulate"},
+        {{"--simulate", "--data-dir", "d"}, "it takes only --content, --screen"},
+        {{"--simulate", "--autoplay", "--headless"}, "it takes only --content, --screen"},
+        {{"--simulate", "--seed", "3"}, "it takes only --content, --screen"},
+        {{"--simulate", "--persona", "saver"}, "it takes only --content, --screen"},
+    };
+    for (const Case& c : refused) {
+        Options bad;
+        std::string message;
+        EXPECT_FALSE(Parse(c.args, bad, message)) << c.error;
+        EXPECT_NE(message.find(c.error), std::string::npos) << message;
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -1,14 +1,13 @@
 #pragma once
-// Reading back what the front end drew: pixels of a surface, and an offscreen target with the
-// software renderer and the font library ready, as the screenshot mode uses.
+// Reading back what the front end drew: pixels of a surface and the colours they should have.
 #include <SDL.h>
-#include <SDL_ttf.h>
-#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "app/sdl/font_locator.hpp"
+#include "engine/core/math.hpp"
 
 namespace bb::sdl::testing {
 
@@ -44,31 +43,12 @@ inline int CountDiffering(SDL_Surface* surface, int x0, int y0, int x1, int y1,
     return count;
 }
 
-class OffscreenTarget : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        font_ = FindFont("").found;
-        ASSERT_FALSE(font_.empty()) << "the tests need a system font (fonts-dejavu-core)";
-    }
-    void TearDown() override {
-        if (renderer_)
-            SDL_DestroyRenderer(renderer_);
-        if (surface_)
-            SDL_FreeSurface(surface_);
-        TTF_Quit();
-    }
-    void Open(int width, int height) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface_, nullptr) << SDL_GetError();
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-    }
-    SDL_Color At(int x, int y) const { return PixelAt(surface_, x, y); }
-
-    std::string font_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-};
+// The 8-bit pixel a colour in [0, 1] is stored as.
+inline SDL_Color ToPixel(engine::Color c) {
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
 
 }  // namespace bb::sdl::testing

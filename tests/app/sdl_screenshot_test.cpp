@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/sdl/render_list_painter.hpp"
+#include "app/gl/gl_renderer.hpp"
 #include "app/sdl/sdl_window.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/lighting.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/render/world_painter.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_layout.hpp"
@@ -28,6 +28,11 @@ using testing::CountDiffering;
 using testing::Describe;
 using testing::Near;
 using testing::PixelAt;
+using testing::ToPixel;
+
+SDL_Color Letterbox() {
+    return ToPixel({gl::kLetterbox[0], gl::kLetterbox[1], gl::kLetterbox[2], 1});
+}
 
 constexpr Color kSky{0.1f, 0.15f, 0.2f, 1};
 constexpr Color kBox{1.0f, 0.6f, 0.1f, 1};
@@ -92,17 +97,17 @@ TEST_F(SdlScreenshotTest, RendersTheWorldAndTheCanvasIntoThePng) {
     EXPECT_EQ(png->w, 600);
     EXPECT_EQ(png->h, 960);
     const int left = 30;  // the viewport's left edge in the image
-    EXPECT_TRUE(Near(PixelAt(png, 10, 480), kLetterboxColor));
-    EXPECT_TRUE(Near(PixelAt(png, left + 5, 900), ToSdlColor(kSky)));
+    EXPECT_TRUE(Near(PixelAt(png, 10, 480), Letterbox()));
+    EXPECT_TRUE(Near(PixelAt(png, left + 5, 900), ToPixel(kSky)));
     // The box faces the camera square on: its front face fills the middle of the screen.
-    const SDL_Color front = ToSdlColor(kBox, engine::WorldPainter::ShadeFor({0, 0, -1}));
+    const SDL_Color front = ToPixel(engine::LitColor(engine::WorldView{}, kBox, {0, 0, -1}));
     EXPECT_TRUE(Near(PixelAt(png, left + 270, 480), front)) << Describe(PixelAt(png, 300, 480));
     // Panel: reference (100..400, 1500..1700) is pixels x 50..200, y 110..210 from the top.
-    EXPECT_TRUE(Near(PixelAt(png, left + 125, 160), ToSdlColor(kPanel)))
+    EXPECT_TRUE(Near(PixelAt(png, left + 125, 160), ToPixel(kPanel)))
         << Describe(PixelAt(png, left + 125, 160));
-    EXPECT_TRUE(Near(PixelAt(png, left + 40, 160), ToSdlColor(kSky)));
+    EXPECT_TRUE(Near(PixelAt(png, left + 40, 160), ToPixel(kSky)));
     // Label: pixels x 250..500, y 110..210; its text is drawn inside and nowhere else nearby.
-    const SDL_Color sky = ToSdlColor(kSky);
+    const SDL_Color sky = ToPixel(kSky);
     EXPECT_GT(CountDiffering(png, left + 250, 110, left + 500, 210, sky), 200);
     EXPECT_EQ(CountDiffering(png, left + 250, 60, left + 500, 105, sky), 0);
     EXPECT_EQ(CountDiffering(png, left + 250, 215, left + 500, 260, sky), 0);

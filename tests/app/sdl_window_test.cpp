@@ -1,4 +1,4 @@
-// The window loop itself, run on the dummy video driver so it needs no display: wall-clock
+// The window loop itself, run on the offscreen video driver so it needs no display: wall-clock
 // frames, events reaching the engine, and the ways the loop ends.
 #include "app/sdl/sdl_window.hpp"
 
@@ -39,8 +39,8 @@ class SdlWindowTest : public ::testing::Test {
         world.application().SetTargetFrameRate(1000);  // keep the paced loop quick
     }
 
-    // A window with no display and no GPU: the renderer falls back to software.
-    testing::ScopedEnv driver_{"SDL_VIDEODRIVER", "dummy"};
+    // A window with no display: SDL's offscreen driver, with its GL context through EGL.
+    testing::ScopedEnv driver_{"SDL_VIDEODRIVER", "offscreen"};
     engine::World world;
 };
 
@@ -131,6 +131,18 @@ TEST_F(SdlWindowTest, LeavingTheWindowWritesTheStoreAtOnce) {
             << name;
         EXPECT_EQ(onDiskAfterEvent, 2) << name;
     }
+}
+
+TEST_F(SdlWindowTest, WithoutAGlContextTheWindowStopsWithAMessage) {
+    // The dummy driver opens windows but offers no GL at all.
+    testing::ScopedEnv dummy{"SDL_VIDEODRIVER", "dummy"};
+    WindowOptions options;
+    options.frames = 3;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunWindow(world, options), 1);
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("no GL ES 3.0 context for the window"), std::string::npos) << message;
+    EXPECT_EQ(world.time().frameCount(), 0) << "no frame runs unseen";
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ function findOnPath(name) {
 // a phone's browser is started again); otherwise a fresh one is made and removed on close.
 export async function launchBrowser(contextOptions = {}, keptProfile = undefined) {
   const profile = keptProfile ?? mkdtempSync(join(tmpdir(), 'bb-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+  // WebGL 2 on SwiftShader in the GPU process: without a GPU process every frame of the canvas
+  // is read back for the software compositor, which alone holds a phone-sized page to 7 fps.
+  const args = ['--headless', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
   // Chromium refuses to run as root with its sandbox on.
   if (process.getuid?.() === 0) args.push('--no-sandbox');

@@ -26,6 +26,9 @@ before(async () => {
   assert.ok(existsSync(join(pageDir, 'block-bastion.html')),
       `no page in ${pageDir}: build it with scripts/web_build.sh`);
   ({server, url} = await serveFolder(pageDir, 0));
+  // Chromium's software rasteriser pays for every sample; the tests look at the game, not at its
+  // edges' smoothness.
+  url += '?msaa=0';
   browser = await launchBrowser(PHONE);
   mkdirSync(artifacts, {recursive: true});
 });
@@ -81,6 +84,49 @@ test('turned sideways, the picture refits with bars at the sides', async () => {
   assert.ok(Math.abs(viewport.width - (viewport.height * 9) / 16) <= 1);
   assert.ok(Math.abs(viewport.x - (canvas.width - viewport.width) / 2) <= 1);
   assert.deepEqual(page.problems, []);
+});
+
+test('a lost WebGL context costs only pictures: the game runs on and draws again', async () => {
+  const page = await openGame();
+  await page.evaluate(() => {
+    window.loseContext = document.getElementById('canvas').getContext('webgl2')
+        .getExtension('WEBGL_lose_context');
+    window.loseContext.loseContext();
+  });
+  await page.waitForFunction(() => window.__bb.context === 'lost');
+  await framesAdvance(page);  // the world keeps ticking without a context
+  await page.evaluate(() => window.loseContext.restoreContext());
+  await page.waitForFunction(() => window.__bb.context === 'ready' &&
+      window.__bb.contextRestores === 1);
+  await framesAdvance(page);
+  const s = await state(page);
+  const image = decodePng(await page.screenshot());
+  const game = colourSpread(image, s.viewport);
+  assert.ok(game.colours > 2 && game.others > game.total * 0.01,
+      `the game's area looks blank after the restore: ${JSON.stringify(game)}`);
+  assert.ok(s.drawCalls > 0, 'frames draw again');
+  assert.deepEqual(page.problems, []);
+});
+
+test('without WebGL 2 the page says why instead of showing a blank canvas', async () => {
+  // A browser of its own: in the shared one, earlier tests' tabs would hold the game (one tab).
+  const own = await launchBrowser(PHONE);
+  try {
+    const page = await own.context.newPage();
+    await page.addInitScript(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function(type, ...rest) {
+        return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
+      };
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => window.__bb.status === 'error');
+    const message = await page.locator('#bb-error').textContent();
+    assert.match(message, /cannot show the game: it offers no WebGL 2/);
+    assert.ok(await page.locator('#bb-error').isVisible());
+  } finally {
+    await own.close();
+  }
 });
 
 test('shows the game window at level 1: title, balance and play button', async () => {
@@ -224,7 +270,7 @@ test('a figure dragged onto the field with a finger lands where it fits', async 
       offered.figure.blocks.map(([dx, dy]) => [anchor.x + dx, anchor.y + dy]).sort(byPlace));
   for (const cell of busyCells(placed)) assert.equal(cell.power, offered.figure.power);
   // The turn ends and the next figure comes.
-  await figureOffered(page);
+  await figureOffered(page, 30000);
   const png = await page.screenshot();
   writeFileSync(join(artifacts, 'board-placed.png'), png);
   // The picture agrees: a piece shows on each busy cell, every other cell still looks empty.
@@ -336,7 +382,9 @@ test('a store that cannot be read, with no backup, is kept and the start screen 
 
 test('each visit deals from a seed of its own unless the address gives one', async () => {
   const seeds = [];
-  for (const address of [url, url, `${url}?seed=4242`]) {
+  const seeded = new URL(url);  // the tests' address already has a query
+  seeded.searchParams.set('seed', '4242');
+  for (const address of [url, url, seeded.href]) {
     await closeGames();
     const page = await browser.context.newPage();
     page.on('console', (message) => {

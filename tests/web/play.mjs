@@ -105,12 +105,13 @@ export async function dragScreen(page, from, to, held = async () => {}) {
 }
 
 // Waits until the level takes a figure and one is offered, grown to its full size (a touch
-// picks it up only then).
-export async function figureOffered(page) {
+// picks it up only then). After a battle turn that can take a while: Chromium's software
+// rasteriser draws the battle's frames far slower than a phone's GPU.
+export async function figureOffered(page, timeout = 5000) {
   await page.waitForFunction(() => {
     const s = window.__bb.snapshot();
     return s.input_open && s.figure;
-  }, null, {timeout: 5000});
+  }, null, {timeout});
   await page.waitForTimeout(500);
 }
 

@@ -29,7 +29,7 @@ class ParticleEffectTest : public testing::Test {
         }
         return frames;
     }
-    std::size_t Drawn() { return world.Use<engine::RenderSystem>().list().world.size(); }
+    std::size_t Drawn() { return world.Use<engine::RenderSystem>().list().instances.size(); }
 
     engine::World world;
     engine::GameObject& effectObject = world.CreateObject("puff");
@@ -103,11 +103,11 @@ TEST_F(ParticleEffectTest, DotsSpreadOutAndFade) {
     effect.Play();
     auto spreadAndAlpha = [&] {
         world.Tick(test::kFrame);
-        const auto& items = world.Use<engine::RenderSystem>().list().world;
+        const auto& items = world.Use<engine::RenderSystem>().list().instances;
         float widest = 0;
         for (const auto& a : items)
             for (const auto& b : items)
-                widest = std::max(widest, (a.center - b.center).Length());
+                widest = std::max(widest, (a.position - b.position).Length());
         return std::pair{widest, items.empty() ? 0.0f : items[0].color.a};
     };
     auto early = spreadAndAlpha();

@@ -7,8 +7,8 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_library.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/render/world_painter.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_layout.hpp"
@@ -42,7 +42,7 @@ class RenderSystemTest : public testing::Test {
 
     std::vector<float> Reds() {
         std::vector<float> reds;
-        for (const auto& item : Frame().world)
+        for (const auto& item : Frame().instances)
             reds.push_back(item.color.r);
         return reds;
     }
@@ -52,29 +52,28 @@ class RenderSystemTest : public testing::Test {
     engine::Camera& camera() { return *cameraObject.GetComponent<engine::Camera>(); }
 };
 
-TEST_F(RenderSystemTest, DrawsFarToNearAndEqualDepthsInJoiningOrder) {
+TEST_F(RenderSystemTest, InstancesComeInJoiningOrderWithTheirDepth) {
     Add(WorldShape::Sphere, {0, 0, 5}, {0.1f, 0, 0});
     Add(WorldShape::Quad, {1, 0, 20}, {0.2f, 0, 0});
     Add(WorldShape::Sphere, {0, 1, 10}, {0.3f, 0, 0});
-    Add(WorldShape::Quad, {-1, 0, 20}, {0.4f, 0, 0});
-    EXPECT_EQ(Reds(), (std::vector<float>{0.2f, 0.4f, 0.3f, 0.1f}));
+    EXPECT_EQ(Reds(), (std::vector<float>{0.1f, 0.2f, 0.3f})) << "the renderer sorts, not the list";
+    const auto& instances = world.Use<engine::RenderSystem>().list().instances;
+    EXPECT_FLOAT_EQ(instances[0].depth, 5);
+    EXPECT_FLOAT_EQ(instances[1].depth, 20);
 
-    // Moving the camera past some of them reorders what is left.
+    // Moving the camera past some of them leaves them out.
     cameraObject.transform().SetPosition({0, 0, 15});
-    EXPECT_EQ(Reds(), (std::vector<float>{0.2f, 0.4f}));
+    EXPECT_EQ(Reds(), (std::vector<float>{0.2f}));
 }
 
-TEST_F(RenderSystemTest, CullsWhatTheCameraCannotSee) {
+TEST_F(RenderSystemTest, LeavesOutWhatLiesWhollyBeforeTheNearOrBeyondTheFarPlane) {
     Add(WorldShape::Sphere, {0, 0, -5}, {0.1f, 0, 0});  // behind
-    // Just below the eye, reaching from behind the camera to well in front of it.
+    // Just below the eye, reaching from behind the camera to well in front of it: the GPU clips.
     Add(WorldShape::Box, {0, -0.6f, 0.5f}, {0.2f, 0, 0}, {1, 1, 3});
-    Add(WorldShape::Quad, {0, -0.6f, 0.5f}, {0.3f, 0, 0}, {1, 3, 1})
-        .transform()
-        .SetRotation(Quat::Euler(90, 0, 0));
     Add(WorldShape::Sphere, {0, 0, 2000}, {0.4f, 0, 0}, {50, 1, 1});  // beyond the far plane
-    Add(WorldShape::Quad, {100, 0, 5}, {0.5f, 0, 0});                 // off to the side
     Add(WorldShape::Sphere, {0, 0, 6}, {0.6f, 0, 0});                 // in view
-    EXPECT_EQ(Reds(), (std::vector<float>{0.6f}));
+    Add(WorldShape::Sphere, {0, 0, 6}, {0.7f, 0, 0, 0});              // invisible
+    EXPECT_EQ(Reds(), (std::vector<float>{0.2f, 0.6f}));
 }
 
 TEST_F(RenderSystemTest, ARunThatDrawsNothingLeavesTheListEmptyUntilBuildingIsBack) {
@@ -89,7 +88,7 @@ TEST_F(RenderSystemTest, ARunThatDrawsNothingLeavesTheListEmptyUntilBuildingIsBa
 
     world.Use<engine::RenderSystem>().SetBuildsList(false);
     const auto& off = Frame();
-    EXPECT_TRUE(off.world.empty());
+    EXPECT_TRUE(off.instances.empty());
     EXPECT_EQ(off.uiCount, 0u);
     EXPECT_EQ(off.screenWidth, 800) << "the screen is still told";
 
@@ -98,53 +97,65 @@ TEST_F(RenderSystemTest, ARunThatDrawsNothingLeavesTheListEmptyUntilBuildingIsBa
     EXPECT_EQ(world.Use<engine::RenderSystem>().list().uiCount, 1u);
 }
 
-TEST_F(RenderSystemTest, ConvertsScreenSpaceToTopLeftDrawSpace) {
-    Vec3 above{2, 3, 10};
-    Add(WorldShape::Sphere, above, Color::White(), {2, 2, 2});
-    const auto& list = Frame();
-    ASSERT_EQ(list.world.size(), 1u);
-    Vec3 screen = camera().WorldToScreenPoint(above);
-    const auto& circle = list.world[0];
-    EXPECT_FLOAT_EQ(circle.center.x, screen.x);
-    EXPECT_FLOAT_EQ(circle.center.y, 600 - screen.y);
-    EXPECT_LT(circle.center.y, 300) << "above the view centre is in the upper half";
-    // Radius 1 at depth 10 with a 60° vertical field: 600 / 2 / (10 tan 30°) pixels.
-    EXPECT_NEAR(circle.radius, 300 / (10 * std::tan(30 * engine::kDeg2Rad)), 0.5f);
-    EXPECT_EQ(list.screenWidth, 800);
-    EXPECT_EQ(list.screenHeight, 600);
-}
-
-TEST_F(RenderSystemTest, BoxShowsItsCameraFacingFacesWithDifferentShades) {
-    // Looking down at a box from above and in front: its top and front faces show.
-    cameraObject.transform().SetPosition({0, 6, -8});
-    cameraObject.transform().SetRotation(Quat::Euler(35, 0, 0));
-    Add(WorldShape::Box, {0, 0, 0}, {0.6f, 0.6f, 0.6f}, {2, 1, 2});
-    const auto& items = Frame().world;
-    ASSERT_EQ(items.size(), 2u);
-    std::vector<float> shades{items[0].shade, items[1].shade};
-    std::sort(shades.begin(), shades.end());
-    EXPECT_FLOAT_EQ(shades[0], engine::WorldPainter::ShadeFor(-Vec3::Forward()));
-    EXPECT_FLOAT_EQ(shades[1], engine::WorldPainter::ShadeFor(Vec3::Up()));
-    EXPECT_LT(shades[0], shades[1]);
-    for (const auto& face : items) {
-        EXPECT_EQ(face.shape, WorldShape::Box);
-        EXPECT_EQ(face.pointCount, 4);
-        EXPECT_FLOAT_EQ(face.depth, items[0].depth);
+TEST_F(RenderSystemTest, TheViewProjectionPutsPointsWhereWorldToScreenPointDoes) {
+    // Whatever the renderer draws must land where picking and snapshots say it is.
+    cameraObject.transform().SetPosition({1, 6, -8});
+    cameraObject.transform().SetRotation(Quat::Euler(35, 10, 0));
+    for (bool orthographic : {false, true}) {
+        camera().orthographic = orthographic;
+        Add(WorldShape::Sphere, {0, 0, 0}, Color::White());
+        const engine::RenderList& list = Frame();
+        for (Vec3 p : {Vec3{0, 0, 0}, Vec3{2, 3, 10}, Vec3{-4, 0.5f, 3}}) {
+            float w = 0;
+            const Vec3 clip = list.view.viewProjection.TransformPoint(p, w);
+            const Vec3 screen = camera().WorldToScreenPoint(p);
+            EXPECT_NEAR((clip.x / w * 0.5f + 0.5f) * 800, screen.x, 0.01f) << orthographic;
+            EXPECT_NEAR((clip.y / w * 0.5f + 0.5f) * 600, screen.y, 0.01f) << orthographic;
+            const float depth = clip.z / w;
+            EXPECT_GT(depth, -1) << "inside the clip volume";
+            EXPECT_LT(depth, 1);
+        }
     }
+    EXPECT_EQ(Frame().screenWidth, 800);
 }
 
-TEST_F(RenderSystemTest, MeshOutlineIsTheConvexHullOfItsPoints) {
-    auto& r = Add(WorldShape::Mesh, {0, 0, 10}, Color::White());
-    // A square with one point inside it: the inner point is not part of the outline.
-    r.SetMesh({{-1, -1, 0}, {1, -1, 0}, {0, 0, 0}, {1, 1, 0}, {-1, 1, 0}});
-    const auto& items = Frame().world;
-    ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].pointCount, 4);
-    Vec3 center = camera().WorldToScreenPoint({0, 0, 10});
-    for (int i = 0; i < items[0].pointCount; ++i)
-        EXPECT_GT(engine::Distance({items[0].points[i].x, items[0].points[i].y, 0},
-                                   {center.x, 600 - center.y, 0}),
-                  1.0f);
+TEST_F(RenderSystemTest, ShapesBecomeUnitMeshesScaledRotatedAndPlaced) {
+    const Quat turn = Quat::Euler(0, 30, 0);
+    Add(WorldShape::Box, {0, 0, 10}, {0.1f, 0, 0}, {2, 1, 3}).transform().SetRotation(turn);
+    Add(WorldShape::Sphere, {1, 0, 10}, {0.2f, 0, 0}, {3, 3, 3})
+        .transform()
+        .SetLocalScale({2, 1, 1});
+    Add(WorldShape::Quad, {2, 0, 10}, {0.3f, 0, 0}, {4, 5, 1});
+    Add(WorldShape::Box, {3, 0, 10}, {0.4f, 0, 0, 0.5f});
+    const auto& items = Frame().instances;
+    ASSERT_EQ(items.size(), 4u);
+    using namespace engine::instance_flags;
+    EXPECT_EQ(items[0].mesh, engine::MeshLibrary::kCube);
+    EXPECT_EQ(items[0].scale, (Vec3{2, 1, 3}));
+    EXPECT_EQ(items[0].rotation, turn);
+    EXPECT_EQ(items[0].flags, kCastsShadow);
+    EXPECT_EQ(items[1].mesh, engine::MeshLibrary::kSphere);
+    EXPECT_EQ(items[1].scale, (Vec3{6, 6, 6})) << "the diameter at the largest scale";
+    EXPECT_EQ(items[1].position, (Vec3{1, 0, 10}));
+    EXPECT_EQ(items[2].mesh, engine::MeshLibrary::kQuad);
+    EXPECT_EQ(items[2].scale, (Vec3{4, 5, 1}));
+    EXPECT_EQ(items[2].flags, 0) << "flat shapes cast no shadow";
+    EXPECT_EQ(items[3].flags, kCastsShadow | kTransparent) << "translucent colour";
+}
+
+TEST_F(RenderSystemTest, MeshPointsBecomeOneSharedFlatMesh) {
+    const std::vector<Vec3> square{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    Add(WorldShape::Mesh, {0, 0, 10}, Color::White()).SetMesh(square);
+    Add(WorldShape::Mesh, {1, 0, 10}, Color::White()).SetMesh(square);
+    const auto& list = Frame();
+    ASSERT_EQ(list.instances.size(), 2u);
+    EXPECT_EQ(list.instances[0].mesh, list.instances[1].mesh) << "the same points, one mesh";
+    EXPECT_GT(list.instances[0].mesh, engine::MeshLibrary::kQuad);
+    const engine::MeshData& mesh = list.meshes->Get(list.instances[0].mesh);
+    EXPECT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_EQ(mesh.indices.size(), 6u);
+    EXPECT_TRUE(mesh.twoSided);
+    EXPECT_EQ(mesh.vertices[0].normal, (Vec3{0, 0, 1}));
 }
 
 TEST_F(RenderSystemTest, DrawsOnlyActiveEnabledRenderersInTheirMaterialColour) {
@@ -169,7 +180,7 @@ TEST_F(RenderSystemTest, ClearColourFollowsTheMainCamera) {
 
     camera().SetEnabled(false);
     const auto& list = Frame();
-    EXPECT_TRUE(list.world.empty());
+    EXPECT_TRUE(list.instances.empty());
     EXPECT_EQ(list.clearColor, Color::Black());
 }
 
@@ -182,7 +193,7 @@ TEST_F(RenderSystemTest, CanvasesJoinTheSameListEveryFrame) {
     panel.AddComponent<engine::Image>().SetSprite("panel");
     for (int frame = 0; frame < 2; ++frame) {
         const auto& list = Frame();
-        EXPECT_EQ(list.world.size(), 1u);
+        EXPECT_EQ(list.instances.size(), 1u);
         ASSERT_EQ(list.uiCount, 1u);
         EXPECT_EQ(list.ui[0].sprite, "panel");
     }

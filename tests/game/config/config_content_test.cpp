@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::size_t kShippedLevels = 10;
+constexpr std::size_t kShippedLevels = 40;
 
 }  // namespace
 
@@ -35,5 +35,5 @@ TEST(ConfigContent, PerLevelTablesMustCoverEveryLevelNumberThatCanBePlayed) {
     };
     EXPECT_THAT(test::SectionError("config.json", test::ShippedJson("config.json"), load),
                 ::testing::HasSubstr("field \"numberEnemiesOnLevel\": expected a list of at "
-                                     "least 11 entries, got 10"));
+                                     "least 41 entries, got 40"));
 }

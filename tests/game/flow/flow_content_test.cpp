@@ -37,7 +37,7 @@ TEST(FlowContent, DebuggingBeyondTheCatalogueNeedsTableRowsUpToTheDebugLevelNumb
         int levelNumber;
         std::size_t expected;
     };
-    for (Case c : {Case{false, 25, 10}, Case{true, 3, 10}, Case{true, 25, 25}}) {
+    for (Case c : {Case{false, 55, 40}, Case{true, 3, 40}, Case{true, 55, 55}}) {
         nlohmann::json catalogue = test::ShippedJson("catalogue.json");
         catalogue["isDebug"] = c.isDebug;
         catalogue["levelNumber"] = c.levelNumber;

@@ -138,20 +138,22 @@ int Victories(Playthrough& game, bool buy, int outcomes) {
     return won;
 }
 
-// The catalogue is cleared by a player who buys upgrades, with a loss or two on the way...
-TEST_F(Playthrough, BuyingUpgradesClearsTheCatalogue) {
+// A player who buys upgrades gets through the first ten levels, the harder fifth and tenth
+// among them, with a loss or two on the way...
+TEST_F(Playthrough, BuyingUpgradesClearsTheFirstTenLevels) {
     Boot();
     world.random().Seed(3);
     Victories(*this, true, 12);
     EXPECT_GT(Statistics::PlayerLevel(), 10);
 }
 
-// ...and stops a player who never does before its end.
-TEST_F(Playthrough, WithoutUpgradesTheLaterLevelsHold) {
+// ...and so does one who never buys: upgrades help, they are not needed to get on.
+TEST_F(Playthrough, WithoutUpgradesTheFirstTenLevelsStillGiveWay) {
     Boot();
     world.random().Seed(3);
     Victories(*this, false, 12);
-    EXPECT_LE(Statistics::PlayerLevel(), 10);
+    EXPECT_GT(Statistics::PlayerLevel(), 10);
+    EXPECT_EQ(manager().Gameplay().UpgradeTowers().TowerPower(), 8) << "nothing was bought";
 }
 
 }  // namespace

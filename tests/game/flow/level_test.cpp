@@ -231,19 +231,20 @@ TEST_F(LevelTest, TowersStartEveryLevelWithTheUpgradesPower) {
         EXPECT_EQ(tower->TowerPower(), content.config.sceneData.CountTowersPowerUpgrade());
 
     // A purchase in the next level reaches only its towers, one after another.
-    world.Use<game::RunningConfig>().Balance().Balance(1000);
+    const int start = content.config.sceneData.CountTowersPowerUpgrade();
+    world.Use<game::RunningConfig>().Balance().Balance(100000);
     Click(gameWindow().UpgradeTowerPowerButton());
     RunSeconds(world, 0.05);
-    EXPECT_EQ(manager().Towers()[0]->TowerPower(), 2);
-    EXPECT_EQ(manager().Towers()[4]->TowerPower(), 1) << "0.1 s apart per tower";
+    EXPECT_EQ(manager().Towers()[0]->TowerPower(), start + 1);
+    EXPECT_EQ(manager().Towers()[4]->TowerPower(), start) << "0.1 s apart per tower";
     RunSeconds(world, 0.5);
     for (const auto& tower : manager().Towers())
-        EXPECT_EQ(tower->TowerPower(), 2);
+        EXPECT_EQ(tower->TowerPower(), start + 1);
     Settle();
     Click(gameWindow().PlayButton());
     Click(gameWindow().RestartButton());
     for (const auto& tower : manager().Towers())
-        EXPECT_EQ(tower->TowerPower(), 2) << "the bought power holds for every later level";
+        EXPECT_EQ(tower->TowerPower(), start + 1) << "the bought power holds for every later level";
 }
 
 TEST_F(LevelTest, WavesFillEveryBasePointThenTheLastFewComeAtRandomSlots) {

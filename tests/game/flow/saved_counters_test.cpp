@@ -65,6 +65,8 @@ class SavedGame : public GameFixture {};
 
 class SavedOnBoot : public GameFixture, public ::testing::WithParamInterface<SavedCase> {
   protected:
+    // The cases are written for a catalogue of ten.
+    SavedOnBoot() { UseTenLevels(); }
     int ShownNumber(Shown probe) {
         switch (probe) {
             case Shown::CatalogueEntry:

@@ -21,7 +21,11 @@ bool Hidden(const CanvasBasedWindow& w) {
     return !w.IsShown() && !w._canvas->enabled() && w._canvasGroup->alpha() == 0.0f;
 }
 
-class Spine : public GameFixture {};
+// The counters' cases are written for a catalogue of ten.
+class Spine : public GameFixture {
+  protected:
+    Spine() { UseTenLevels(); }
+};
 
 }  // namespace
 
@@ -42,7 +46,8 @@ TEST_F(Spine, FreshInstallBootsIntoLevelOneWithTheFirstRunKeys) {
     EXPECT_EQ(world.application().targetFrameRate(), 60);
 
     EXPECT_EQ(Prefs::GetInt("Balance", -1), 50);
-    EXPECT_EQ(Prefs::GetInt("CountTowersPowerUpgradeKEY", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("CountTowersPowerUpgradeKEY", -1),
+              content.config.sceneData._countTowersPowerUpgrade);
     EXPECT_EQ(Prefs::GetInt("CountaddedMoneyPercentKEY", -1), 1);
     EXPECT_EQ(Prefs::GetString("0EverPlayed"), "0EverPlayed");
     EXPECT_FALSE(Prefs::HasKey("Level")) << "counters are read with their defaults, not written";
@@ -144,7 +149,10 @@ struct CounterCase {
     bool expectAllCompleted;
 };
 
-class SpineCounters : public GameFixture, public ::testing::WithParamInterface<CounterCase> {};
+class SpineCounters : public GameFixture, public ::testing::WithParamInterface<CounterCase> {
+  protected:
+    SpineCounters() { UseTenLevels(); }
+};
 
 TEST_P(SpineCounters, VictoryAdvancesTheCataloguePosition) {
     const CounterCase& c = GetParam();

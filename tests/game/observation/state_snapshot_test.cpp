@@ -94,6 +94,7 @@ TEST_F(StateSnapshotTest, ButtonCentresAreWhereATapPressesThemOnAnyScreen) {
 // first level hides the upgrade buttons, so the purchases are made as their clicks make them.)
 TEST_F(StateSnapshotTest, UpgradePricesFollowEachPurchase) {
     content.config.initialBalance = 250;
+    UseUpgradesFromLevelOne();
     game::dev::AddGameSections(snapshot);
     Boot();
     Settle();

@@ -10,9 +10,9 @@ using ::testing::HasSubstr;
 using game::content_test::ContentCopy;
 using game::content_test::LoadError;
 
-TEST(GameContent, ShippedContentLoadsWithTenLevelsAndTheirRows) {
+TEST(GameContent, ShippedContentLoadsWithFortyLevelsAndTheirRows) {
     game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
-    EXPECT_GE(content.flow.catalogue.levels.size(), 10u);
+    EXPECT_GE(content.flow.catalogue.levels.size(), 40u);
     EXPECT_GE(content.config.sceneData.NumberEnemiesOnLevel().size(),
               content.flow.catalogue.levels.size());
     EXPECT_GE(content.config.sceneData.Health().size(), content.flow.catalogue.levels.size());
@@ -32,7 +32,7 @@ TEST(GameContent, EveryProblemNamesTheFileTheFieldAndWhatWasExpected) {
          {"config.json", "balance.initialBalance", "whole number"}},
         {"config.json",
          [](auto& j) { j["health"].erase(j["health"].size() - 1); },
-         {"config.json", "health", "at least 10"}},
+         {"config.json", "health", "at least 40"}},
         {"config.json",
          [](auto& j) {
              j["healthColor"][2] = {1, 2, 3};
@@ -47,9 +47,9 @@ TEST(GameContent, EveryProblemNamesTheFileTheFieldAndWhatWasExpected) {
         {"catalogue.json",
          [](auto& j) {
              j["isDebug"] = true;
-             j["levelNumber"] = 12;
+             j["levelNumber"] = 45;
          },
-         {"config.json", "numberEnemiesOnLevel", "at least 12"}},
+         {"config.json", "numberEnemiesOnLevel", "at least 45"}},
         {"layout.json",
          [](auto& j) { j["places"].erase("playButton"); },
          {"layout.json", "places.playButton", "missing"}},

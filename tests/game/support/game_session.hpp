@@ -41,6 +41,16 @@ class GameSession {
     }
     ~GameSession() { engine::Log::SetMinimumLevel(engine::LogLevel::Info); }
 
+    // The rules' worked cases count on a catalogue of ten levels: the shipped catalogue's first
+    // ten, with the level files they name. Call before Boot.
+    void UseTenLevels() {
+        content.flow.levels.resize(10);
+        content.flow.catalogue.levels.resize(10);
+    }
+    // The upgrades' worked cases start both upgrades at level 1 (a first purchase costs 100),
+    // whatever level the shipped towers start at. Call before Boot.
+    void UseUpgradesFromLevelOne() { content.config.sceneData._countTowersPowerUpgrade = 1; }
+
     // Boots from the boot scene and runs until the first level has been reported loaded.
     void Boot() {
         world.Use<engine::HapticsSystem>().SetBackend(&haptics);

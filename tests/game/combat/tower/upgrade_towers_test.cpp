@@ -20,6 +20,7 @@ namespace {
 class Upgrades : public test::GameFixture {
   protected:
     void SetUp() override {
+        UseUpgradesFromLevelOne();
         Prefs::SetInt("Level", 2);
         Boot();
         Settle();

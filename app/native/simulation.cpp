@@ -1,0 +1,107 @@
+#include "app/native/simulation.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "app/native/campaign.hpp"
+#include "engine/core/log.hpp"
+#include "game/content/content_error.hpp"
+#include "game/scene/game_content.hpp"
+
+namespace app {
+namespace {
+
+std::vector<CampaignPlan> Plans(const SimulateOptions& o, const std::optional<ScreenSize>& screen) {
+    std::vector<CampaignPlan> plans;
+    for (Persona persona : o.personas)
+        for (std::uint64_t seed = o.firstSeed;; ++seed) {
+            if ((seed - o.firstSeed) % static_cast<std::uint64_t>(o.shards) ==
+                static_cast<std::uint64_t>(o.shard - 1))
+                plans.push_back({persona, seed, o.attempts, o.passes, screen});
+            if (seed == o.lastSeed)
+                break;
+        }
+    return plans;
+}
+
+// Campaigns finished by the workers, handed to the writer in order.
+class Results {
+  public:
+    explicit Results(std::size_t count) : results_(count), done_(count, false) {}
+
+    void Put(std::size_t i, CampaignResult result) {
+        {
+            std::lock_guard lock(mutex_);
+            results_[i] = std::move(result);
+            done_[i] = true;
+        }
+        ready_.notify_all();
+    }
+    CampaignResult Take(std::size_t i) {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return done_[i]; });
+        return std::move(results_[i]);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::vector<CampaignResult> results_;
+    std::vector<bool> done_;
+};
+
+}  // namespace
+
+int RunSimulation(const SimulateOptions& options, const std::string& contentDir,
+                  const std::optional<ScreenSize>& screen, std::FILE* out, std::FILE* err) {
+    try {
+        game::LoadGameContent(contentDir);
+    } catch (const game::ContentError& e) {
+        std::fprintf(err, "block-bastion: bad content: %s\n", e.what());
+        return 2;
+    }
+    const std::vector<CampaignPlan> plans = Plans(options, screen);
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t jobs = std::min<std::size_t>(
+        plans.size(), options.jobs > 0 ? static_cast<std::size_t>(options.jobs) : cores);
+
+    Results results(plans.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (std::size_t j = 0; j < jobs; ++j)
+        workers.emplace_back([&] {
+            // Each thread logs on its own terms; the game's notes would drown the lines.
+            engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+            for (std::size_t i; (i = next.fetch_add(1)) < plans.size();) {
+                // Each world changes its content's balance, so each gets its own copy.
+                try {
+                    game::GameContent content = game::LoadGameContent(contentDir);
+                    results.Put(i, PlayCampaign(plans[i], content));
+                } catch (const game::ContentError& e) {
+                    results.Put(i, {{}, std::string("bad content: ") + e.what()});
+                }
+            }
+        });
+
+    int status = 0;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        const CampaignResult result = results.Take(i);
+        std::fputs(result.lines.c_str(), out);
+        std::fflush(out);
+        if (result.failure) {
+            std::fprintf(err, "block-bastion: simulate: %s seed %llu: %s\n",
+                         PersonaName(plans[i].persona),
+                         static_cast<unsigned long long>(plans[i].seed), result.failure->c_str());
+            status = 1;
+        }
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    return status;
+}
+
+}  // namespace app

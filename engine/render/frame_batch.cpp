@@ -1,0 +1,156 @@
+#include "engine/render/frame_batch.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+using namespace instance_flags;
+
+bool Transparent(const MeshInstance& i) {
+    return (i.flags & kTransparent) != 0;
+}
+
+bool CastsShadow(const MeshInstance& i) {
+    return (i.flags & kCastsShadow) != 0;
+}
+
+// Extends the last run when it is of the same mesh and ends where this instance goes.
+void AddToRuns(std::vector<InstanceRun>& runs, MeshId mesh, std::uint32_t index) {
+    if (!runs.empty() && runs.back().mesh == mesh && runs.back().first + runs.back().count == index)
+        ++runs.back().count;
+    else
+        runs.push_back({mesh, index, 1});
+}
+
+}  // namespace
+
+void FrameBatch::Build(const RenderList& list) {
+    BuildWorld(list);
+    BuildUi(list);
+}
+
+void FrameBatch::Append(const RenderList& list, const MeshInstance& in) {
+    GpuInstance& out = instances_.emplace_back();
+    out.position[0] = in.position.x, out.position[1] = in.position.y,
+    out.position[2] = in.position.z;
+    out.unlit = (in.flags & kUnlit) ? 1.0f : 0.0f;
+    out.scale[0] = in.scale.x, out.scale[1] = in.scale.y, out.scale[2] = in.scale.z;
+    out.twoSided = list.meshes && list.meshes->Get(in.mesh).twoSided ? 1.0f : 0.0f;
+    const Quat q = in.rotation.Normalized();
+    out.rotation[0] = q.x, out.rotation[1] = q.y, out.rotation[2] = q.z, out.rotation[3] = q.w;
+    out.color[0] = in.color.r, out.color[1] = in.color.g, out.color[2] = in.color.b;
+    out.color[3] = std::clamp(in.color.a, 0.0f, 1.0f);
+}
+
+void FrameBatch::BuildWorld(const RenderList& list) {
+    instances_.clear();
+    opaque_.clear();
+    shadow_.clear();
+    transparent_.clear();
+    const std::vector<MeshInstance>& all = list.instances;
+    const std::size_t meshCount = list.meshes ? list.meshes->size() : 0;
+    order_.clear();
+    for (std::uint32_t i = 0; i < all.size(); ++i)
+        if (all[i].mesh < meshCount)
+            order_.push_back(i);
+    // Opaque first, grouped by mesh with the shadow casters at the front of each group; then
+    // transparent far to near. Ties keep drawing order (std::stable_sort would allocate).
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const MeshInstance &x = all[a], &y = all[b];
+        if (Transparent(x) != Transparent(y))
+            return !Transparent(x);
+        if (Transparent(x)) {
+            if (x.depth != y.depth)
+                return x.depth > y.depth;
+        } else {
+            if (x.mesh != y.mesh)
+                return x.mesh < y.mesh;
+            if (CastsShadow(x) != CastsShadow(y))
+                return CastsShadow(x);
+        }
+        return a < b;
+    });
+    for (std::uint32_t index : order_) {
+        const MeshInstance& in = all[index];
+        const auto at = static_cast<std::uint32_t>(instances_.size());
+        Append(list, in);
+        if (Transparent(in)) {
+            AddToRuns(transparent_, in.mesh, at);
+        } else {
+            AddToRuns(opaque_, in.mesh, at);
+            if (CastsShadow(in))
+                AddToRuns(shadow_, in.mesh, at);
+        }
+    }
+}
+
+void FrameBatch::AddQuad(float x0, float y0, float x1, float y1, const UiVertex& prototype,
+                         float u0, float v0, float u1, float v1) {
+    const auto base = static_cast<std::uint32_t>(uiVertices_.size());
+    const float cx = 0.5f * (x0 + x1), cy = 0.5f * (y0 + y1);
+    const float corners[4][4] = {
+        {x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
+    for (const auto& c : corners) {
+        UiVertex v = prototype;
+        v.x = c[0], v.y = c[1], v.u = c[2], v.v = c[3];
+        // Panels keep their own centre (a cut fill is only part of the panel).
+        if (prototype.glyph == 0) {
+            v.localX = prototype.localX + (c[0] - cx);
+            v.localY = prototype.localY + (c[1] - cy);
+        }
+        uiVertices_.push_back(v);
+    }
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        uiIndices_.push_back(base + i);
+}
+
+void FrameBatch::AddPanel(const UiDrawItem& item) {
+    const float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
+    if (fill <= 0 || item.size.x <= 0 || item.size.y <= 0)
+        return;
+    UiVertex p{};
+    p.halfWidth = 0.5f * item.size.x;
+    p.halfHeight = 0.5f * item.size.y;
+    p.radius = std::clamp(item.cornerRadius, 0.0f, std::min(p.halfWidth, p.halfHeight));
+    p.color[0] = item.color.r, p.color[1] = item.color.g, p.color[2] = item.color.b;
+    p.color[3] = std::clamp(item.color.a, 0.0f, 1.0f);
+    // One pixel beyond the edge for its soft fringe; a cut fill ends sharp at the cut.
+    constexpr float kFringe = 1.0f;
+    const float x0 = item.position.x - kFringe, y0 = item.position.y - kFringe;
+    const float x1 =
+        fill < 1 ? item.position.x + item.size.x * fill : item.position.x + item.size.x + kFringe;
+    const float y1 = item.position.y + item.size.y + kFringe;
+    const float centreX = item.position.x + p.halfWidth, centreY = item.position.y + p.halfHeight;
+    p.localX = 0.5f * (x0 + x1) - centreX;
+    p.localY = 0.5f * (y0 + y1) - centreY;
+    AddQuad(x0, y0, x1, y1, p);
+}
+
+void FrameBatch::BuildUi(const RenderList& list) {
+    uiVertices_.clear();
+    uiIndices_.clear();
+    const std::size_t count = std::min(list.uiCount, list.ui.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const UiDrawItem& item = list.ui[i];
+        if (item.color.a <= 0)
+            continue;
+        if (item.shape != UiShape::Text) {
+            // There are no image assets: an image (or plain panel) is its colour in its shape.
+            AddPanel(item);
+            continue;
+        }
+        if (!text_)
+            continue;
+        glyphs_.clear();
+        text_->Layout(item, glyphs_);
+        UiVertex p{};
+        p.glyph = 1;
+        p.color[0] = item.color.r, p.color[1] = item.color.g, p.color[2] = item.color.b;
+        p.color[3] = std::clamp(item.color.a, 0.0f, 1.0f);
+        for (const GlyphQuad& g : glyphs_)
+            AddQuad(g.x0, g.y0, g.x1, g.y1, p, g.u0, g.v0, g.u1, g.v1);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/render/frame_batch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "engine/render/mesh_library.hpp"
+
+namespace {
+
+using engine::FrameBatch;
+using engine::MeshInstance;
+using engine::MeshLibrary;
+using namespace engine::instance_flags;
+
+class FrameBatchTest : public testing::Test {
+  protected:
+    FrameBatchTest() { list.meshes = &world.Use<MeshLibrary>(); }
+    void Add(engine::MeshId mesh, float red, std::uint8_t flags, float depth = 10) {
+        MeshInstance& i = list.instances.emplace_back();
+        i.mesh = mesh;
+        i.flags = flags;
+        i.depth = depth;
+        i.color = {red, 0, 0, (flags & kTransparent) ? 0.5f : 1.0f};
+    }
+    std::vector<float> Reds(const std::vector<engine::InstanceRun>& runs) const {
+        std::vector<float> reds;
+        for (const auto& run : runs)
+            for (std::uint32_t i = run.first; i < run.first + run.count; ++i)
+                reds.push_back(batch.instances()[i].color[0]);
+        return reds;
+    }
+
+    engine::World world;
+    engine::RenderList list;
+    FrameBatch batch;
+};
+
+TEST_F(FrameBatchTest, OpaqueInstancesGoInOneRunPerMeshWithTheShadowCastersFirst) {
+    Add(MeshLibrary::kSphere, 0.1f, kCastsShadow);
+    Add(MeshLibrary::kCube, 0.2f, 0);
+    Add(MeshLibrary::kCube, 0.3f, kCastsShadow);
+    Add(MeshLibrary::kSphere, 0.4f, kCastsShadow);
+    Add(MeshLibrary::kCube, 0.5f, kCastsShadow);
+    batch.Build(list);
+
+    ASSERT_EQ(batch.opaqueRuns().size(), 2u);
+    EXPECT_EQ(batch.opaqueRuns()[0].mesh, MeshLibrary::kCube);
+    EXPECT_EQ(Reds(batch.opaqueRuns()), (std::vector<float>{0.3f, 0.5f, 0.2f, 0.1f, 0.4f}));
+    ASSERT_EQ(batch.shadowRuns().size(), 2u);
+    EXPECT_EQ(Reds(batch.shadowRuns()), (std::vector<float>{0.3f, 0.5f, 0.1f, 0.4f}));
+    EXPECT_TRUE(batch.transparentRuns().empty());
+}
+
+TEST_F(FrameBatchTest, TransparentInstancesComeAfterFarToNearAndCastNoShadow) {
+    Add(MeshLibrary::kSphere, 0.1f, kTransparent | kCastsShadow, 5);
+    Add(MeshLibrary::kSphere, 0.2f, kTransparent, 20);
+    Add(MeshLibrary::kCube, 0.3f, kTransparent, 10);
+    Add(MeshLibrary::kSphere, 0.4f, kTransparent, 10);  // as far as the cube: drawn after it
+    Add(MeshLibrary::kCube, 0.5f, 0, 1);
+    batch.Build(list);
+
+    EXPECT_EQ(Reds(batch.opaqueRuns()), (std::vector<float>{0.5f}));
+    EXPECT_TRUE(batch.shadowRuns().empty());
+    EXPECT_EQ(Reds(batch.transparentRuns()), (std::vector<float>{0.2f, 0.3f, 0.4f, 0.1f}));
+    // Neighbours of one mesh share a run; a change of mesh starts one.
+    EXPECT_EQ(batch.transparentRuns().size(), 3u);
+}
+
+TEST_F(FrameBatchTest, DrawCallsDependOnMeshesNotOnHowManyInstances) {
+    for (int n : {1, 500}) {
+        list.instances.clear();
+        for (int i = 0; i < n; ++i) {
+            Add(MeshLibrary::kCube, 0.1f, kCastsShadow);
+            Add(MeshLibrary::kQuad, 0.2f, 0);
+        }
+        engine::UiDrawItem& panel = list.AddUi();
+        panel.size = {10, 10};
+        batch.Build(list);
+        EXPECT_EQ(batch.drawCalls(), 4u) << n << " each: cubes, quads, cube shadows, interface";
+        EXPECT_EQ(batch.instances().size(), static_cast<std::size_t>(2 * n));
+        list.uiCount = 0;
+    }
+}
+
+TEST_F(FrameBatchTest, InstancesOfMeshesTheLibraryLacksAreLeftOut) {
+    Add(static_cast<engine::MeshId>(list.meshes->size()), 0.1f, 0);
+    Add(MeshLibrary::kCube, 0.2f, 0);
+    list.instances[1].rotation = {0, 0, 0, 2};  // not of unit length
+    batch.Build(list);
+    EXPECT_EQ(Reds(batch.opaqueRuns()), (std::vector<float>{0.2f}));
+    EXPECT_FLOAT_EQ(batch.instances()[0].rotation[3], 1) << "rotations go up normalised";
+}
+
+TEST_F(FrameBatchTest, PanelsCutToTheirFillKeepTheirOwnCentre) {
+    engine::UiDrawItem& bar = list.AddUi();
+    bar.position = {10, 20};
+    bar.size = {100, 40};
+    bar.fillAmount = 0.5f;
+    bar.cornerRadius = 80;              // more than half the height: clamped
+    list.AddUi().color = {1, 1, 1, 0};  // invisible: nothing to draw
+    batch.Build(list);
+    ASSERT_EQ(batch.uiVertices().size(), 4u);
+    EXPECT_EQ(batch.uiIndices().size(), 6u);
+    const engine::UiVertex& first = batch.uiVertices()[0];
+    EXPECT_FLOAT_EQ(first.x, 9) << "a pixel of soft edge outside the panel";
+    EXPECT_FLOAT_EQ(batch.uiVertices()[1].x, 60) << "cut sharp at half its width";
+    EXPECT_FLOAT_EQ(first.localX, -51) << "measured from the whole panel's centre";
+    EXPECT_FLOAT_EQ(batch.uiVertices()[1].localX, 0);
+    EXPECT_FLOAT_EQ(first.radius, 20);
+}
+
+}  // namespace
