@@ -179,7 +179,7 @@ TEST(AutoplayRun, ALevelThatIsNeverWonIsGivenUpWithAMessage) {
         std::FILE* err = std::tmpfile();
         ASSERT_TRUE(out && err);
         EXPECT_EQ(app::RunAutoplay(world, world.Use<game::RunningConfig>().Balance(), 100, out, err,
-                                   {}, c.limits),
+                                   {}, app::Persona::Planner, 0, c.limits),
                   1);
         Text(out);
         const std::string said = Text(err);
