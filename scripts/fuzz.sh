@@ -4,12 +4,12 @@
 #   scripts/fuzz.sh --check          what ./test runs: every committed corpus file once, then a
 #                                    short seeded run of each target
 #   scripts/fuzz.sh --build          only builds the targets
-# Targets: prefs_codec, content. New inputs found while fuzzing go to build/fuzz/corpus/TARGET
+# Targets: prefs_codec, content, replay. New inputs found while fuzzing go to build/fuzz/corpus/TARGET
 # (never into the committed fuzz/corpus/TARGET); crashes go to build/fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(prefs_codec content)
+targets=(prefs_codec content replay)
 check_runs=2000
 
 build() {
