@@ -28,12 +28,12 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
-# The page's build (the Release one) goes over a phone's connection: built for size, optimised
-# across the whole program.
+# The page's build (the Release one) goes over a phone's connection: built for size. Not
+# optimised across the whole program: this clang's link-time optimisation together with
+# WebAssembly's exceptions miscompiles code that throws (the wasm unit tests crash with "table
+# index is out of bounds" under -flto and pass without it), which costs about 7 KB of brotli.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
-  add_compile_options(-flto)
-  add_link_options(-flto)
 endif()
 
 # Test sources that need real processes (fork/spawn/kill) or special files (FIFOs, devices) and
@@ -76,8 +76,12 @@ endfunction()
 # A test executable that runs under Node.js (`node --no-experimental-fetch x.js`).
 function(bb_web_node_executable target)
   # NODERAWFS: the tests read the repo's content folder and make scratch folders on disk.
+  set(env_js ${PROJECT_SOURCE_DIR}/cmake/node_test_env.js)
+  # -O1 last: the link's own optimisation of a test program took half a minute and made it run
+  # no faster; its code is still compiled as the build type says.
   target_link_options(${target} PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
-                      -sEXIT_RUNTIME=1 -sNODERAWFS=1)
+                      -sEXIT_RUNTIME=1 -sNODERAWFS=1 --pre-js ${env_js} -O1)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${env_js})
 endfunction()
 
 # Node 20's built-in fetch makes emscripten's loader try to fetch the .wasm over the network

@@ -3,12 +3,13 @@
 #   scripts/fuzz.sh TARGET SECONDS   fuzz one target for that long, e.g. scripts/fuzz.sh content 300
 #   scripts/fuzz.sh --check          what ./test runs: every committed corpus file once, then a
 #                                    short seeded run of each target
-# Targets: prefs_codec, content. New inputs found while fuzzing go to build/fuzz/corpus/TARGET
+#   scripts/fuzz.sh --build          only builds the targets
+# Targets: prefs_codec, content, replay. New inputs found while fuzzing go to build/fuzz/corpus/TARGET
 # (never into the committed fuzz/corpus/TARGET); crashes go to build/fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(prefs_codec content)
+targets=(prefs_codec content replay)
 check_runs=2000
 
 build() {
@@ -42,6 +43,10 @@ quietly() {
   fi
 }
 
+if [ "${1:-}" = "--build" ]; then
+  build
+  exit 0
+fi
 if [ "${1:-}" = "--check" ]; then
   build
   for target in "${targets[@]}"; do

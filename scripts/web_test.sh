@@ -12,7 +12,6 @@ cmake --preset web-tests >/dev/null
 cmake --build --preset web-tests -j "$jobs"
 ctest --preset web-tests -j "$jobs"
 
+# The web-tests build holds the same page as the web preset's, built the same way.
 echo "== browser =="
-cmake --preset web >/dev/null
-cmake --build --preset web --target block-bastion -j "$jobs"
-node --test tests/web/
+BB_WEB_PAGE_DIR=build/web-tests/app/web node --test tests/web/

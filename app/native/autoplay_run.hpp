@@ -11,11 +11,19 @@ class BalanceData;
 
 namespace app {
 
-// 0 after `outcomes` outcomes, 1 when the bot found the game stuck or the game asked to quit
-// first. `afterFrame` runs after every frame, before the bot looks. The bot plays as `persona`,
-// its chances seeded by `seed`.
+// A level that cannot be won would be played for ever: the run gives up on a level after this
+// many outcomes, or this much game time, without a win.
+struct AutoplayLimits {
+    int triesPerLevel = 25;
+    double secondsPerLevel = 30 * 60;
+};
+
+// 0 after `outcomes` outcomes, 1 when the bot found the game stuck, gave up on a level or the
+// game asked to quit first. `afterFrame` runs after every frame, before the bot looks. The bot
+// plays as `persona`, its chances seeded by `seed`.
 int RunAutoplay(engine::World& world, const BalanceData& balance, long outcomes, std::FILE* out,
                 std::FILE* err, const std::function<void()>& afterFrame = {},
-                Persona persona = Persona::Planner, std::uint64_t seed = 0);
+                Persona persona = Persona::Planner, std::uint64_t seed = 0,
+                const AutoplayLimits& limits = {});
 
 }  // namespace app

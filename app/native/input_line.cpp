@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -129,9 +130,55 @@ void AppendNumber(double value, std::string& out) {
         out += ".0";
 }
 
+// The first field a line names twice (the parser would keep the last one silently).
+class RepeatedField : public nlohmann::json_sax<json> {
+  public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_object() override { return Leave(); }
+    bool end_array() override { return Leave(); }
+    bool key(string_t& k) override {
+        if (depth_ == 1 && !seen_.insert(k).second) {
+            repeated_ = k;
+            return false;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+    const std::optional<std::string>& repeated() const { return repeated_; }
+
+  private:
+    bool Enter() {
+        ++depth_;
+        return true;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+    int depth_ = 0;
+    std::set<std::string> seen_;
+    std::optional<std::string> repeated_;
+};
+
 }  // namespace
 
 std::optional<InputLine> ParseInputLine(std::string_view text, std::string& error) {
+    RepeatedField repeated;
+    json::sax_parse(text, &repeated);
+    if (repeated.repeated()) {
+        error = "field " + Quoted(*repeated.repeated()) + " appears twice";
+        return std::nullopt;
+    }
     const json object = json::parse(text, nullptr, false);
     if (object.is_discarded() || !object.is_object()) {
         error = "not a JSON object";

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/native/audio_out.hpp"
 #include "app/native/autoplay_run.hpp"
 #include "app/native/dev_session.hpp"
 #include "app/native/options.hpp"
@@ -67,6 +68,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "block-bastion: %s\n", error.c_str());
         return 2;
     }
+    app::AudioOut audioOut;  // outlives the world, which plays into it
+    if (options.audioOut && !audioOut.Open(*options.audioOut, error)) {
+        std::fprintf(stderr, "block-bastion: %s\n", error.c_str());
+        return 2;
+    }
 
     std::filesystem::path dataDir = engine::ResolveDataDir(
         options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
@@ -114,17 +120,24 @@ int main(int argc, char** argv) {
         engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion);
         game::StartGame(world, content);
         dev.Attach(world);
+        if (options.audioOut)
+            audioOut.Attach(world);
         UI::ResourcesView::DevReward reward(static_cast<int>(options.reward));
+        auto afterFrame = [&] {
+            reward.AfterFrame(world);
+            if (options.audioOut)
+                audioOut.AfterFrame(world);
+        };
         if (options.autoplay) {
-            status = app::RunAutoplay(
-                world, world.Use<game::RunningConfig>().Balance(), options.levels.value_or(1), stdout, stderr,
-                [&] { reward.AfterFrame(world); }, options.persona.value_or(app::Persona::Planner),
-                options.seed.value_or(0));
+            status = app::RunAutoplay(world, world.Use<game::RunningConfig>().Balance(),
+                                      options.levels.value_or(1), stdout, stderr, afterFrame,
+                                      options.persona.value_or(app::Persona::Planner),
+                                      options.seed.value_or(0));
         } else if (options.headless) {
             long frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
             for (long f = 0; f < frames && !world.application().QuitRequested(); ++f) {
                 world.Tick(1.0 / 60.0);
-                reward.AfterFrame(world);
+                afterFrame();
             }
         } else {
             bb::sdl::WindowOptions window;
@@ -137,6 +150,10 @@ int main(int argc, char** argv) {
             status = bb::sdl::RunWindow(world, window, [&] { reward.AfterFrame(world); });
         }
         if (!dev.Finish(world, error)) {
+            std::fprintf(stderr, "block-bastion: %s\n", error.c_str());
+            status = status ? status : 1;
+        }
+        if (options.audioOut && !audioOut.Finish(world, error)) {
             std::fprintf(stderr, "block-bastion: %s\n", error.c_str());
             status = status ? status : 1;
         }

@@ -41,7 +41,8 @@ std::optional<std::string>* PathOption(Options& out, std::string_view arg) {
     static constexpr std::pair<std::string_view, Path> kPaths[] = {
         {"--data-dir", &Options::dataDir},      {"--content", &Options::contentDir},
         {"--screenshot", &Options::screenshot}, {"--record", &Options::record},
-        {"--replay", &Options::replay},         {"--state-out", &Options::stateOut}};
+        {"--replay", &Options::replay},         {"--state-out", &Options::stateOut},
+        {"--audio-out", &Options::audioOut}};
     for (const auto& [name, member] : kPaths)
         if (arg == name)
             return &(out.*member);
@@ -134,6 +135,11 @@ bool CheckSimulate(const Options& out, bool simulateOptions, std::string& error)
 
 // The bot is the only player of its run: nothing else may feed input or end it.
 bool CheckAutoplay(const Options& out, std::string& error) {
+    // A window plays through the sound device; only the fake clock mixes into a file.
+    if (out.audioOut && !out.headless) {
+        error = "--audio-out needs --headless";
+        return false;
+    }
     if (!out.autoplay) {
         if (out.levels)
             error = "--levels needs --autoplay";

@@ -40,6 +40,7 @@ struct Options {
     std::optional<std::string> record;    // input delivered to the engine, one JSON line each
     std::optional<std::string> replay;    // input lines fed to the engine on their frames
     std::optional<std::string> stateOut;  // the game as the player sees it, at the end
+    std::optional<std::string> audioOut;  // headless only: what the game played, as a WAV
     long reward = 0;             // developer: money that flies into the wallet once the game is up
     bool autoplay = false;       // headless only: the bot plays
     std::optional<long> levels;  // outcomes the bot plays before the game ends (1)
@@ -56,10 +57,10 @@ inline constexpr const char* kUsage =
     "usage: block-bastion [--headless] [--frames N] [--data-dir DIR] [--content DIR]\n"
     "                     [--screenshot out.png] [--seed N] [--screen WxH]\n"
     "                     [--record FILE] [--replay FILE] [--state-out FILE] [--reward N]\n"
-    "                     [--dev]\n"
+    "                     [--dev] [--audio-out FILE.wav]\n"
     "       block-bastion --headless --autoplay [--levels N] [--seed N] [--data-dir DIR]\n"
     "                     [--content DIR] [--screen WxH] [--record FILE] [--state-out FILE]\n"
-    "                     [--persona planner|casual|random|saver]\n"
+    "                     [--persona planner|casual|random|saver] [--audio-out FILE.wav]\n"
     "       block-bastion --simulate [--personas NAME,...] [--seeds FIRST-LAST] [--jobs N]\n"
     "                     [--shard K/N] [--attempts MAX] [--passes 1|2] [--content DIR]\n"
     "                     [--screen WxH]";

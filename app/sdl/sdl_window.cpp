@@ -8,11 +8,13 @@
 #include "app/gl/gl_renderer.hpp"
 #include "app/sdl/font_locator.hpp"
 #include "app/sdl/frame_pacer.hpp"
+#include "app/sdl/sdl_audio.hpp"
 #include "app/sdl/sdl_haptics.hpp"
 #include "app/sdl/sdl_input.hpp"
 #include "app/sdl/sdl_output.hpp"
 #include "app/sdl/sdl_session.hpp"
 #include "app/sdl/viewport.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/services/haptics_system.hpp"
 
@@ -70,6 +72,45 @@ class HapticsInstall {
 
   private:
     engine::HapticsSystem& haptics_;
+};
+
+// Keeps the window's sound installed in the world for the length of the run only.
+class AudioInstall {
+  public:
+    AudioInstall(engine::World& world, SdlAudio& audio)
+        : audio_(world.Use<engine::audio::AudioSystem>()) {
+        if (audio.ok())
+            audio_.SetBackend(&audio);
+    }
+    ~AudioInstall() {
+        audio_.SetBackend(nullptr);
+        audio_.SetPaused(false);
+    }
+    AudioInstall(const AudioInstall&) = delete;
+    AudioInstall& operator=(const AudioInstall&) = delete;
+
+    // Silent while the player is away (focus lost, minimised, hidden); on again on return.
+    void Follow(const SDL_Event& event) {
+        if (event.type != SDL_WINDOWEVENT)
+            return;
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                audio_.SetPaused(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                audio_.SetPaused(false);
+                break;
+            default:
+                break;
+        }
+    }
+
+  private:
+    engine::audio::AudioSystem& audio_;
 };
 
 // The player is leaving the game, maybe for good (the system may end a background app).
@@ -138,6 +179,8 @@ int RunOnScreen(engine::World& world, const WindowOptions& options,
         return Fail("cannot draw in the window: " + drawing.error());
     SdlHaptics haptics;
     HapticsInstall installed(world, &haptics);
+    SdlAudio sound;
+    AudioInstall soundInstalled(world, sound);
     SdlInput input(world);
     FramePacer pacer;
     PointerSpace space = SpaceFor(output);
@@ -151,6 +194,7 @@ int RunOnScreen(engine::World& world, const WindowOptions& options,
             if (LeavesTheGame(event))
                 world.prefs().Flush();
             haptics.HandleEvent(event);
+            soundInstalled.Follow(event);
             input.HandleEvent(event, space);
         }
         if (closed)

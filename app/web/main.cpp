@@ -8,8 +8,10 @@
 #include "app/web/page_bindings.hpp"
 #include "app/web/page_seed.hpp"
 #include "app/web/screen_awake.hpp"
+#include "app/web/web_audio.hpp"
 #include "app/web/web_front_end.hpp"
 #include "app/web/web_haptics.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
@@ -45,6 +47,8 @@ int main() {
     engine::Log::Info(std::string(game::kGameTitle) + " " + game::kGameVersion + " (web)");
     game::StartGame(world, content);
     world.Use<bb::web::ScreenAwake>();
+    static bb::web::WebAudio sound;
+    world.Use<engine::audio::AudioSystem>().SetBackend(&sound);
     // Taken only when the page asks, so frames pay nothing for it.
     game::dev::AddGameSections(world.Use<game::dev::StateSnapshot>());
     bb_expose_snapshot([]() -> const char* {

@@ -9,6 +9,7 @@
 #include "app/web/key_map.hpp"
 #include "app/web/one_tab.hpp"
 #include "app/web/page_bindings.hpp"
+#include "engine/audio/audio_system.hpp"
 
 namespace bb::web {
 namespace {
@@ -238,6 +239,7 @@ void WebFrontEnd::SetHidden(bool hidden) {
     } else {
         clock_.Resume();
     }
+    world_.Use<engine::audio::AudioSystem>().SetPaused(hidden);
     bb_report_state(clock_.paused() ? 1 : 0, saveCount_);
 }
 

@@ -2,13 +2,15 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "engine/core/log.hpp"
 
-extern char** environ;
+// The process environment, declared by <unistd.h> with C linkage.
+extern "C" char** environ;
 
 namespace engine {
 

@@ -20,6 +20,9 @@ constexpr int kColumns = 5;
 constexpr int kMinRows = 3;
 constexpr int kMaxRows = 8;
 constexpr int kMaxOffset = 9;
+// A cell smaller than this cannot be touched on a phone; a larger one puts the field off screen.
+constexpr float kMinCellSize = 0.1f;
+constexpr float kMaxCellSize = 5;
 
 }  // namespace
 
@@ -30,12 +33,10 @@ FieldDefinition FieldDefinition::Load(const ContentNode& f) {
     if (d.size.x != kColumns)
         columns.Fail("expected " + std::to_string(kColumns) + " columns, one per tower and lane");
     d.size.y = f["rows"].Int(kMinRows, kMaxRows);
-    d.cellSize = f["cellSize"].Float();
-    if (d.cellSize <= 0)
-        f["cellSize"].Fail("expected a size above 0");
-    d.position = f["position"].Vec3();
-    d.towersZ = f["towersZ"].Float();
-    d.supplyPosition = f["supplyPosition"].Vec3();
+    d.cellSize = f["cellSize"].Float(kMinCellSize, kMaxCellSize);
+    d.position = f["position"].Position();
+    d.towersZ = f["towersZ"].Float(-kWorldReach, kWorldReach);
+    d.supplyPosition = f["supplyPosition"].Position();
     ContentNode colours = f["colors"];
     d.cellColor = colours["cell"].Color();
     d.freeColor = colours["free"].Color();

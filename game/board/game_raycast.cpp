@@ -9,6 +9,7 @@
 #include "game/board/figures/figure_pool.hpp"
 #include "game/board/take_figures.hpp"
 #include "game/board/tutorial/tutorial_controller.hpp"
+#include "game/sound/play_sound.hpp"
 #include "game/ui/my_vibration.hpp"
 
 namespace Game::Scripts::GameControllers {
@@ -104,6 +105,7 @@ void GameRaycast::Press(const engine::RaycastHit& hit) {
     _currentFigure->transform().SetLocalRotation(engine::Quat::Identity());
     _currentFigure->SetOpacity(kHeldOpacity);
     MyVibration::Haptic(MyHapticTypes::LightImpact);
+    game::PlaySound(*this, game::sounds::kPickUp);
     engine::Ref<GameRaycast> self = *this;
     engine::tween::Scale(_currentFigure->transform(), kPressScale, kScaleSeconds)
         .OnComplete([self] {
@@ -135,11 +137,13 @@ void GameRaycast::Drop(const engine::RaycastHit& hit) {
     if (!cell->IsChecked() && !LessonRuns())
         Field->Check(*cell, *figure);
     if (!cell->IsAllowed() || !Field->Fits(*cell, *figure)) {
+        game::PlaySound(*this, game::sounds::kRefused);
         ReturnFigure();
         Shake(*figure, 0);
         return;
     }
     Field->SetFigureOnField(*cell, *figure);
+    game::PlaySound(*this, game::sounds::kDrop);
     Field->CheckingRowIsFull();
     _currentFigure.Reset();
     TakeFigures->DropFigure();
@@ -179,6 +183,8 @@ void GameRaycast::Hover(const engine::RaycastHit& hit) {
         return;
     Field->DeactivateAllZone();
     Field->ActivateZone(*cell, *_currentFigure, !cell->IsAllowed());
+    if (cell->IsAllowed())
+        game::PlaySound(*this, game::sounds::kHover);
     _isActivateZoneParticle = true;
 }
 

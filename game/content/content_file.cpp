@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/storage/file_io.hpp"
+#include "engine/storage/resolved_path.hpp"
 #include "game/content/content_json.hpp"
 
 namespace game {
@@ -34,25 +35,51 @@ void ContentNode::Fail(const std::string& problem) const {
     throw ContentError(file_, path_, problem);
 }
 
+void ContentNode::Asked(const std::string& key) const {
+    if (reads_)
+        reads_->emplace(value_, key);
+}
+
 ContentNode ContentNode::operator[](const std::string& key) const {
     std::string child = path_.empty() ? key : path_ + "." + key;
     if (!value_->is_object())
         Fail("expected an object");
+    Asked(key);
     auto it = value_->find(key);
     if (it == value_->end())
         throw ContentError(file_, child, "missing");
-    return ContentNode(file_, child, *it);
+    return ContentNode(file_, child, *it, reads_);
+}
+
+// Stands for every member of an accepted value.
+const std::string kAnyKey = "*";
+
+void ContentNode::Accept(const std::string& key) const {
+    Asked(key);
+    if (reads_ && value_->is_object())
+        if (auto it = value_->find(key); it != value_->end())
+            reads_->emplace(&*it, kAnyKey);
 }
 
 bool ContentNode::Has(const std::string& key) const {
+    Asked(key);
     return value_->is_object() && value_->contains(key);
+}
+
+std::vector<std::string> ContentNode::Keys() const {
+    if (!value_->is_object())
+        Fail("expected an object");
+    std::vector<std::string> keys;
+    for (auto it = value_->begin(); it != value_->end(); ++it)
+        keys.push_back(it.key());
+    return keys;
 }
 
 ContentNode ContentNode::operator[](std::size_t index) const {
     std::string child = path_ + "[" + std::to_string(index) + "]";
     if (!value_->is_array() || index >= value_->size())
         throw ContentError(file_, child, "missing");
-    return ContentNode(file_, child, (*value_)[index]);
+    return ContentNode(file_, child, (*value_)[index], reads_);
 }
 
 int ContentNode::Int() const {
@@ -93,6 +120,16 @@ float ContentNode::NonNegativeFloat() const {
     return v;
 }
 
+float ContentNode::Float(float min, float max) const {
+    float v = Float();
+    if (!(v >= min && v <= max)) {
+        char shown[96];
+        std::snprintf(shown, sizeof shown, "expected a number from %g to %g, got %g", min, max, v);
+        Fail(shown);
+    }
+    return v;
+}
+
 bool ContentNode::Bool() const {
     if (!value_->is_boolean())
         Fail("expected true or false");
@@ -105,11 +142,14 @@ std::string ContentNode::String() const {
     return value_->get<std::string>();
 }
 
-std::size_t ContentNode::ArraySize(std::size_t minSize) const {
+std::size_t ContentNode::ArraySize(std::size_t minSize, std::size_t maxSize) const {
     if (!value_->is_array())
         Fail("expected a list");
     if (value_->size() < minSize)
         Fail("expected a list of at least " + std::to_string(minSize) + " entries, got " +
+             std::to_string(value_->size()));
+    if (value_->size() > maxSize)
+        Fail("expected a list of at most " + std::to_string(maxSize) + " entries, got " +
              std::to_string(value_->size()));
     return value_->size();
 }
@@ -132,17 +172,53 @@ engine::Color ContentNode::Color() const {
     return {c[0], c[1], c[2], c[3]};
 }
 
+engine::Vec3 ContentNode::Position() const {
+    engine::Vec3 v = Vec3();
+    for (std::size_t i = 0; i < 3; ++i)
+        (*this)[i].Float(-kWorldReach, kWorldReach);
+    return v;
+}
+
 ContentFile::ContentFile(const std::string& root, const std::string& relative)
     : name_(PrintableText(relative)) {
     if (!StaysInsideFolder(relative))
         throw ContentError(name_, "",
                            "refused: a content path must stay inside the content folder");
+    // A link inside the folder may point anywhere; where it really leads must be inside too.
+    if (!engine::ResolvesInside(root, relative))
+        throw ContentError(name_, "", "refused: leads outside the content folder through a link");
     engine::FileReadResult read = engine::ReadFileBytes(std::filesystem::path(root) / relative);
     if (read.status == engine::FileReadResult::Status::Missing)
         throw ContentError(name_, "", "missing (looked in " + root + ")");
     if (read.status == engine::FileReadResult::Status::Failed)
         throw ContentError(name_, "", "cannot be read: " + PrintableText(read.error));
     json_ = ParseContentJson(name_, read.bytes);
+}
+
+namespace {
+
+// The first member of `value`, or of anything inside it, that no loader asked for.
+void RefuseUnasked(const std::string& file, const std::string& path, const nlohmann::json& value,
+                   const ContentReads& reads) {
+    if (reads.count({&value, kAnyKey}))
+        return;
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            std::string child = path.empty() ? key : path + "." + key;
+            if (!reads.count({&value, key}))
+                throw ContentError(file, PrintableText(child), "not a field the game knows");
+            RefuseUnasked(file, child, member, reads);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            RefuseUnasked(file, path + "[" + std::to_string(i) + "]", value[i], reads);
+    }
+}
+
+}  // namespace
+
+void ContentFile::RefuseUnknownKeys() const {
+    RefuseUnasked(name_, "", json_, reads_);
 }
 
 }  // namespace game

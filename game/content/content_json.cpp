@@ -32,6 +32,12 @@ class ContentJsonBuilder {
     bool start_array(std::size_t) { return Open(json::array()); }
     bool key(json::string_t& k) {
         open_.back().key = k;
+        // The parser would keep the last one silently: an author means one of them.
+        if (open_.back().container->contains(k)) {
+            field_ = Path();
+            problem_ = "appears twice in one object";
+            return false;
+        }
         return true;
     }
     bool end_object() { return Close(); }

@@ -1,6 +1,7 @@
 #include "game/flow/flow_content.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "game/flow/level_template.hpp"
 
@@ -21,9 +22,17 @@ FlowContent FlowContent::Load(const std::string& root, const ContentNode& r) {
         r["levelRandomizerAfterAllLevelsCompleted"].Bool();
     ContentNode levels = r["levels"];
     std::size_t n = levels.ArraySize(1);
+    // A file the catalogue names twice is read and checked once.
+    std::map<std::string, LevelDefinition> read;
+    auto load = [&](const std::string& relative) -> const LevelDefinition& {
+        auto it = read.find(relative);
+        if (it == read.end())
+            it = read.emplace(relative, LevelDefinition::Load(root, relative)).first;
+        return it->second;
+    };
     for (std::size_t i = 0; i < n; ++i)
-        content.levels.push_back(LevelDefinition::Load(root, levels[i].String()));
-    content.debugLevel = LevelDefinition::Load(root, r["debugLevel"].String());
+        content.levels.push_back(load(levels[i].String()));
+    content.debugLevel = load(r["debugLevel"].String());
     for (const auto& level : content.levels)
         content.catalogue.levels.push_back(MakeLevelTemplate(level));
     content.catalogue.debugLevel = MakeLevelTemplate(content.debugLevel);

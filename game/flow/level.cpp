@@ -135,9 +135,12 @@ void Level::ReleaseLinks() {
 void Level::EnemyDeath(EnemyBase& enemy) {
     if (Inert())
         return;
+    // Every pooled enemy reports its death here, also one this level never placed or has
+    // counted already: only a death of an enemy still counted alive is a kill.
     auto it = std::find(_tempEnemies.begin(), _tempEnemies.end(), &enemy);
-    if (it != _tempEnemies.end())
-        _tempEnemies.erase(it);
+    if (it == _tempEnemies.end())
+        return;
+    _tempEnemies.erase(it);
     _countDeathEmemies = game::SaturatingAdd(_countDeathEmemies, 1);
     if (engine::Text* label = _enemyCountUI.Get())
         ShowLeft(*label, game::SaturatingSub(_countEnemiesOnLevel, _countDeathEmemies));

@@ -14,7 +14,7 @@ std::vector<SpawnPointDefinition> LoadSpawnPoints(const ContentNode& list, std::
     for (std::size_t i = 0; i < n; ++i) {
         ContentNode p = list[i];
         points.push_back(
-            {p["position"].Vec3(), p["spawnSimpleEnemy"].Bool(), p["spawnBomberEnemy"].Bool()});
+            {p["position"].Position(), p["spawnSimpleEnemy"].Bool(), p["spawnBomberEnemy"].Bool()});
     }
     return points;
 }
@@ -34,6 +34,7 @@ LevelDefinition LevelDefinition::Load(const std::string& root, const std::string
         level.percentSpawnBomber = r["percentSpawnBomber"].Int(0, 100);
     level.startSpawnPoints = LoadSpawnPoints(r["startSpawnPoints"], 0);
     level.baseSpawnPoints = LoadSpawnPoints(r["baseSpawnPoints"], kMinBaseSpawnPoints);
+    file.RefuseUnknownKeys();
     return level;
 }
 

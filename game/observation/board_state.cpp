@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/camera.hpp"
 #include "game/board/cells/field.hpp"
 #include "game/board/figures/figure_pool.hpp"
@@ -144,11 +146,17 @@ nlohmann::json TowersState(engine::World& world) {
     nlohmann::json towers = nlohmann::json::array();
     if (!manager)
         return towers;
-    for (const auto& tower : manager->Towers())
-        if (tower)
-            towers.push_back({{"power", tower->TowerPower()},
-                              {"arrows", tower->Shooting().Arrows().size()},
-                              {"broken", tower->IsBroken()}});
+    for (const auto& tower : manager->Towers()) {
+        if (!tower)
+            continue;
+        const auto& arrows = tower->Shooting().Arrows();
+        const auto flying = std::count_if(arrows.begin(), arrows.end(),
+                                          [](const auto& a) { return a && a->IsFlying(); });
+        towers.push_back({{"power", tower->TowerPower()},
+                          {"arrows", arrows.size()},
+                          {"flying", flying},
+                          {"broken", tower->IsBroken()}});
+    }
     return towers;
 }
 

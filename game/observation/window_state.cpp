@@ -5,9 +5,11 @@
 #include "game/observation/player_view.hpp"
 #include "game/publishing/rate_us_manager.hpp"
 #include "game/publishing/rate_us_pop_up.hpp"
+#include "game/sound/sound_settings.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
 #include "game/ui/scene_ui.hpp"
+#include "game/ui/switch_button.hpp"
 #include "game/ui/vibro_button.hpp"
 #include "game/ui/victory_window.hpp"
 
@@ -62,21 +64,29 @@ void ReadButtons(ViewSources& game, std::array<ScreenSpot, kButtonNames.size()>&
     engine::World& world = game.world();
     const UI::GameWindow& window = ui->GameWindow();
     const auto* rating = RatingPopUp(game);
-    const std::array<const MyButton*, kButtonNames.size()> buttons = {
+    std::array<const MyButton*, kButtonNames.size()> buttons = {
         &window.PlayButton(), &window.RestartButton(), &window.SettingsButton(),
         &window.UpgradeTowerPowerButton(), &window.UpgradeMoneyButton(),
         &ui->VictoryWindow().ContinueButton(), &ui->LosingWindow().RestartButton(),
-        // The settings panel's switch and the developer button, found only while they are active.
-        world.FindFirstObjectOfType<UI::VibroButton>(),
+        // The settings panel's switches and the developer button, found only while they are
+        // active (the sound and music switches by the choice each one flips, below).
+        world.FindFirstObjectOfType<UI::VibroButton>(), nullptr, nullptr,
         world.FindFirstObjectOfType<DevPanelButton>(), rating ? &rating->CloseButton() : nullptr};
     std::array<bool, kButtonNames.size()> found{};
-    for (const engine::UiElement& element : world.Use<engine::UiSystem>().CollectElements())
+    for (const engine::UiElement& element : world.Use<engine::UiSystem>().CollectElements()) {
+        if (const auto* s = element.graphic->gameObject().GetComponent<UI::SwitchButton>()) {
+            for (auto [slot, choice] : {std::pair{Button::Sound, &SoundSettings::SoundEnabled},
+                                        std::pair{Button::Music, &SoundSettings::MusicEnabled}})
+                if (s->Switches(choice))
+                    buttons[static_cast<std::size_t>(slot)] = s;
+        }
         for (std::size_t i = 0; i < buttons.size(); ++i)
             if (!found[i] && buttons[i] &&
                 &element.graphic->gameObject() == &buttons[i]->gameObject()) {
                 found[i] = true;
                 out[i] = ElementCentre(world, element);
             }
+    }
 }
 
 nlohmann::json VisibleButtons(engine::World& world) {

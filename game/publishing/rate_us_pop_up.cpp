@@ -1,10 +1,12 @@
 #include "game/publishing/rate_us_pop_up.hpp"
 
 #include "game/publishing/rate_us_star_element.hpp"
+#include "game/sound/play_sound.hpp"
 
 namespace Nimbrel::Scripts {
 
 void RateUsPopUp::Awake() {
+    game::PlaySound(*this, game::sounds::kRatingPopup);
     _closeLink = _links.closeButton->OnClick.Add<&RateUsPopUp::Close>(this);
     for (const auto& star : _links.starElements)
         _starLinks.Add(star->OnSelected.Add<&RateUsPopUp::StarSelected>(this));

@@ -24,10 +24,16 @@ SettingsData SettingsData::Load(const std::string& contentRoot) {
     const auto read = engine::ReadFileBytes(std::filesystem::path(contentRoot) / kFileName);
     if (read.status == engine::FileReadResult::Status::Missing)
         return {};
-    return Load(game::ContentFile(contentRoot, kFileName).Root());
+    const game::ContentFile file(contentRoot, kFileName);
+    SettingsData settings = Load(file.Root());
+    file.RefuseUnknownKeys();
+    return settings;
 }
 
 SettingsData SettingsData::Load(const game::ContentNode& settings) {
+    // Each store's own build settings; this build has none to read.
+    for (const char* platform : {"Android", "IOS", "WebGL"})
+        settings.Accept(platform);
     return {
         .DevPanel = settings["DevPanel"].Bool(),
         .Policies = settings["Policies"].Bool(),

@@ -11,6 +11,7 @@
 #include "game/flow/flow_content.hpp"
 #include "game/flow/stage_content.hpp"
 #include "game/publishing/publishing_content.hpp"
+#include "game/sound/sound_content.hpp"
 #include "game/ui/resources_view/resources_content.hpp"
 #include "game/ui/ui_content.hpp"
 
@@ -28,6 +29,7 @@ struct GameContent {
     PublishingContent publishing;
     ResourcesContent resources;
     DevContent dev;
+    SoundContent sound;
 };
 
 // Loads and checks every file; throws ContentError naming the file, field and expectation.

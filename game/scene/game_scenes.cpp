@@ -3,6 +3,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/flow/loader.hpp"
+#include "game/sound/sound_builder.hpp"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void StartGame(engine::World& world, const GameContent& content) {
     // Pointer routing runs in the input phase, the render list at the end of each frame.
     world.Use<engine::UiSystem>();
     world.Use<engine::RenderSystem>();
+    BuildSound(world, content.sound);
     RegisterScenes(world, content);
     world.scenes().LoadScene(kBootSceneIndex);
 }

@@ -1,4 +1,5 @@
 #include "game/ui/my_button.hpp"
+#include "game/sound/play_sound.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/tween/tween.hpp"
@@ -21,6 +22,7 @@ void MyButton::ClickButton() {
         return;
     OnClick.Raise();
     MyVibration::Haptic(MyHapticTypes::LightImpact);
+    game::PlaySound(*this, game::sounds::kTap);
 }
 
 void MyButton::Pop(float settle) {

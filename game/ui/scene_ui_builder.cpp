@@ -3,11 +3,13 @@
 #include "engine/storage/prefs_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "game/sound/sound_settings.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
 #include "game/ui/saved_progress_notice.hpp"
 #include "game/ui/scene_ui.hpp"
 #include "game/ui/settings_expand_button.hpp"
+#include "game/ui/switch_button.hpp"
 #include "game/ui/vibro_button.hpp"
 #include "game/ui/victory_window.hpp"
 #include "game/ui/widget_factory.hpp"
@@ -73,6 +75,20 @@ void BuildSettingsPanel(WidgetFactory& ui, Transform& root, UI::SettingsExpandBu
     vibro.Link({.targetImage = vibro.gameObject().GetComponent<engine::Image>(),
                 .onImage = FlatSprite(colours.upgradeOn),
                 .offImage = FlatSprite(colours.upgradeOff)});
+    const auto addSwitch = [&](const char* name, const UiRect& place, const char* label,
+                               bool (*isOn)(), void (*setOn)(bool)) {
+        auto& button = ui.ShownButton<UI::SwitchButton>(panel.transform(), name, place,
+                                                        colours.upgradeOn, label, 56);
+        button.Link({.targetImage = button.gameObject().GetComponent<engine::Image>(),
+                     .onImage = FlatSprite(colours.upgradeOn),
+                     .offImage = FlatSprite(colours.upgradeOff),
+                     .isOn = isOn,
+                     .setOn = setOn});
+    };
+    addSwitch("SoundButton", at.soundButton, "SOUND", &SoundSettings::SoundEnabled,
+              &SoundSettings::SetSoundEnabled);
+    addSwitch("MusicButton", at.musicButton, "MUSIC", &SoundSettings::MusicEnabled,
+              &SoundSettings::SetMusicEnabled);
     auto& hide = ui.ShownButton<UI::HideSettingsButton>(panel.transform(), "HideSettingsButton",
                                                         at.hideSettingsButton,
                                                         colours.primaryButton, "CLOSE", 56);

@@ -46,6 +46,8 @@ GameWindowLayout GameWindowLayout::Load(const ContentNode& window, const Content
         .savedProgressNotice = ReadRect(places["savedProgressNotice"]),
         .settingsPanel = ReadRect(places["settingsPanel"]),
         .vibrationButton = ReadRect(places["vibrationButton"]),
+        .soundButton = ReadRect(places["soundButton"]),
+        .musicButton = ReadRect(places["musicButton"]),
         .hideSettingsButton = ReadRect(places["hideSettingsButton"]),
     };
 }

@@ -5,20 +5,18 @@
 
 namespace UI {
 
-void VibroButton::Start() {
-    ChangeImage();
+void VibroButton::Link(const Links& links) {
+    SwitchButton::Link({.targetImage = links.targetImage,
+                        .onImage = links.onImage,
+                        .offImage = links.offImage,
+                        .isOn = &Settings::VibrationEnabled,
+                        .setOn = &Settings::SetVibrationEnabled});
 }
 
 void VibroButton::ClickButton() {
-    MyButton::ClickButton();
-    Settings::SetVibrationEnabled(!Settings::VibrationEnabled());
+    SwitchButton::ClickButton();
     if (Settings::VibrationEnabled())
         MyVibration::Haptic(MyHapticTypes::LightImpact);
-    ChangeImage();
-}
-
-void VibroButton::ChangeImage() {
-    _links.targetImage->SetSprite(Settings::VibrationEnabled() ? _links.onImage : _links.offImage);
 }
 
 }  // namespace UI

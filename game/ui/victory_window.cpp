@@ -1,4 +1,5 @@
 #include "game/ui/victory_window.hpp"
+#include "game/sound/play_sound.hpp"
 
 #include <string>
 
@@ -14,6 +15,8 @@ namespace UI {
 void VictoryWindow::Enable(bool value, float delay, float duration) {
     CanvasBasedWindow::Enable(value, delay, duration);
     _continueButton->Show(value);
+    if (value)
+        game::PlaySound(*this, game::sounds::kVictory);
     if (enabled())
         UpdateLevelText();
 }

@@ -22,6 +22,7 @@
 #include "game/scene/game_content.hpp"
 #include "game/scene/game_scenes.hpp"
 #include "storage/scratch_dir.hpp"
+#include "tests/game/support/content_copy.hpp"
 
 namespace {
 
@@ -141,6 +142,54 @@ TEST_F(AutoplaySession, TheBotsRecordedTouchesReplayToTheSameGame) {
               0)
         << dir.Read("replay.err");
     EXPECT_EQ(json::parse(dir.Read("replay.json")), played);
+}
+
+std::string Text(std::FILE* f) {
+    std::rewind(f);
+    std::string s;
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        s += static_cast<char>(c);
+    std::fclose(f);
+    return s;
+}
+
+// Enemies no arrow can kill: every level is lost, turns keep coming and the bot keeps trying
+// again, so only the run's own limits end it.
+TEST(AutoplayRun, ALevelThatIsNeverWonIsGivenUpWithAMessage) {
+    struct Case {
+        app::AutoplayLimits limits;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{.triesPerLevel = 2, .secondsPerLevel = 30 * 60}, "2 tries and "},
+        {{.triesPerLevel = 1000, .secondsPerLevel = 90}, " tries and 2 game minutes"},
+    };
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    for (const Case& c : cases) {
+        game::content_test::ContentCopy copy;
+        copy.Edit("config.json", [](json& j) {
+            for (auto& row : j["health"])
+                row = {1000000, 1000000};
+        });
+        game::GameContent content = game::LoadGameContent(copy.root());
+        engine::World world;
+        world.random().Seed(1);
+        game::StartGame(world, content);
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        ASSERT_TRUE(out && err);
+        EXPECT_EQ(app::RunAutoplay(world, world.Use<game::RunningConfig>().Balance(), 100, out, err,
+                                   {}, app::Persona::Planner, 0, c.limits),
+                  1);
+        Text(out);
+        const std::string said = Text(err);
+        EXPECT_EQ(
+            said.rfind("block-bastion: autoplay: gave up on level 1 (catalogue index 0): ", 0), 0u)
+            << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_NE(said.find("without a win"), std::string::npos) << said;
+    }
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 }
 
 // Game time frozen after the first drop: the turn's waits never end, though frames go on.

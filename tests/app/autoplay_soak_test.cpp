@@ -20,6 +20,7 @@
 #include "game/flow/prefab_based_level_manager.hpp"
 #include "game/scene/game_content.hpp"
 #include "game/scene/game_scenes.hpp"
+#include "tests/app/game_invariants.hpp"
 
 namespace {
 
@@ -34,10 +35,6 @@ constexpr int kOutcomesPerSeed = 5;
 constexpr int kOutcomesPerSeed = 40;  // 200 over the five seeds
 #endif
 constexpr std::uint64_t kSeeds[] = {1, 2, 3, 4, 5};
-// A turn (volleys, fights, the enemies' step, a wave) takes a few seconds; this is far past any.
-constexpr double kTurnLimitSeconds = 60;
-constexpr std::size_t kStartPool =
-    GameInitialization::kSimpleEnemies + GameInitialization::kBomberEnemies;
 
 // One seeded game played by the bot, checked after each frame.
 class SoakRun {
@@ -67,48 +64,13 @@ class SoakRun {
     const std::vector<app::Outcome>& outcomes() const { return outcomes_; }
 
   private:
-    void Check() {
-        const auto* controller = world_.FindFirstObjectOfType<LevelManagerController>();
-        const PrefabBasedLevelManager* manager =
-            controller ? controller->GetPrefabBasedLevelManager() : nullptr;
-        const Level* level = manager ? manager->CurrentLevel() : nullptr;
-        if (!level || !manager->HasGameplay())
-            return;
-        const std::int64_t frame = world_.time().frameCount();
-        const bool playing = !level->IsWinLevel() && !level->IsLoseLevel();
-
-        turnFrames_ = playing && level->LevelStarted() && !level->GameRaycast().IsCanTakeFigure()
-                          ? turnFrames_ + 1
-                          : 0;
-        EXPECT_LE(turnFrames_ * kFrame, kTurnLimitSeconds)
-            << "turn " << level->TurnsCompleted() + 1 << " is stuck at frame " << frame;
-
-        // Once a level is decided its list is no longer kept up (a bomber that breaks the last
-        // tower dies after the level has let go of it); while it plays, the list is the truth.
-        if (playing) {
-            for (const auto& enemy : level->TempEnemies()) {
-                ASSERT_TRUE(enemy) << "a removed enemy is counted at frame " << frame;
-                EXPECT_TRUE(enemy->IsAlive() && enemy->gameObject().activeInHierarchy())
-                    << enemy->gameObject().name() << " is counted alive but is dead at frame "
-                    << frame;
-            }
-            EXPECT_EQ(level->CountDeathEmemies() + static_cast<int>(level->TempEnemies().size()),
-                      level->CountSpawnedEnemies())
-                << "every placed enemy is either killed or counted alive, frame " << frame;
-        }
-
-        mostOnLevel_ = std::max(mostOnLevel_, level->CountEnemiesOnLevel());
-        EXPECT_LE(manager->Gameplay().EnemyPool().Count(),
-                  kStartPool + static_cast<std::size_t>(mostOnLevel_))
-            << "frame " << frame;
-    }
+    void Check() { invariants_.Check(); }
 
     game::GameContent content_;
     engine::World world_;  // its store is memory only: each run starts as a new player
     app::AutoplayBot bot_;
     std::vector<app::Outcome> outcomes_;
-    int turnFrames_ = 0;
-    int mostOnLevel_ = 0;
+    test::GameInvariants invariants_{world_, kFrame};
 };
 
 // Each seed plays as another persona: some buy upgrades, the saver keeps every coin and the

@@ -1,8 +1,10 @@
 #include "app/native/input_line.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/native/replay_file.hpp"
+#include "engine/storage/file_io.hpp"
 #include "storage/scratch_dir.hpp"
 
 namespace app {
@@ -102,6 +104,9 @@ TEST(InputLine, BadLinesAreRefusedWithTheReason) {
         {R"({"frame":1,"key":11})", R"("key" must be a string)"},
         {R"({"frame":1,"key":"K","finger":0})", R"(unknown field "finger")"},
         {R"({"key":"K"})", R"(missing "frame")"},
+        {R"({"frame":1,"finger":0,"phase":"began","x":1,"y":2,"x":3})",
+         R"(field "x" appears twice)"},
+        {R"({"frame":1,"key":"K","frame":2})", R"(field "frame" appears twice)"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -134,6 +139,12 @@ TEST(ReplayFile, ReadsEveryLineAndNamesTheFirstBadOne) {
         {"blank.jsonl", "\n\n" + good + "\n{\n", ":4: not a JSON object"},
         {"first.jsonl", R"({"frame":1,"finger":0,"phase":"began","x":NaN,"y":2})",
          ":1: not a JSON object"},
+        {"twice.jsonl", good + "\n" + R"({"frame":3,"key":"K","key":"L"})",
+         ":2: field \"key\" appears twice"},
+        {"long.jsonl", good + "\n" + good + std::string(5000, ' '),
+         ":2: a line of 5054 characters; input lines are at most 1024"},
+        {"endless.jsonl", good + "\n" + std::string(2'000'000, 'x'),
+         ":2: a line of 2000000 characters"},
     };
     for (const Case& c : cases) {
         dir.Write(c.name, c.text);
@@ -143,6 +154,18 @@ TEST(ReplayFile, ReadsEveryLineAndNamesTheFirstBadOne) {
     }
     EXPECT_FALSE(ReadReplayFile((dir / "missing.jsonl").string(), error));
     EXPECT_NE(error.find("cannot read the replay"), std::string::npos) << error;
+
+    // Only a regular file of bounded size is read: a FIFO nobody writes to, a device that never
+    // ends and a file past the cap are refused at once, without waiting or reading them whole.
+    const std::string fifo = (dir / "fifo.jsonl").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string huge(engine::kMaxFileBytes + 1, '\n');
+    dir.Write("huge.jsonl", huge);
+    for (const std::string& path :
+         {fifo, std::string("/dev/zero"), (dir / "huge.jsonl").string()}) {
+        EXPECT_FALSE(ReadReplayFile(path, error)) << path;
+        EXPECT_EQ(error.rfind("cannot read the replay " + path + ": ", 0), 0u) << error;
+    }
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ TEST(Options, FilesOfARecordedSessionAndTheScreen) {
     Options o;
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--record", "in.jsonl", "--replay", "old.jsonl", "--state-out",
-                       "state.json", "--screen", "720x1600", "--dev"},
+                       "state.json", "--screen", "720x1600", "--dev", "--audio-out", "run.wav"},
                       o, error))
         << error;
+    EXPECT_EQ(o.audioOut, "run.wav");
     EXPECT_EQ(o.record, "in.jsonl");
     EXPECT_EQ(o.replay, "old.jsonl");
     EXPECT_EQ(o.stateOut, "state.json");
@@ -29,7 +30,8 @@ TEST(Options, FilesOfARecordedSessionAndTheScreen) {
 
     Options plain;
     ASSERT_TRUE(Parse({"--headless"}, plain, error));
-    EXPECT_FALSE(plain.screen || plain.record || plain.replay || plain.stateOut || plain.dev);
+    EXPECT_FALSE(plain.screen || plain.record || plain.replay || plain.stateOut || plain.dev ||
+                 plain.audioOut);
     ASSERT_TRUE(Parse({"--screen", "16384x1"}, plain, error)) << error;
 }
 
@@ -42,7 +44,7 @@ TEST(Options, ScreenSizesOutsideTheSaneRangeAreRefused) {
         EXPECT_FALSE(Parse({"--screen", size}, o, error)) << "'" << size << "'";
         EXPECT_NE(error.find("--screen expects WxH"), std::string::npos) << error;
     }
-    for (const char* option : {"--record", "--replay", "--state-out", "--screen"}) {
+    for (const char* option : {"--record", "--replay", "--state-out", "--screen", "--audio-out"}) {
         Options o;
         std::string error;
         EXPECT_FALSE(Parse({option}, o, error));
@@ -66,6 +68,10 @@ TEST(Options, AutoplayRunsHeadlessAloneForItsLevels) {
     };
     const Case refused[] = {
         {{"--autoplay"}, "--autoplay needs --headless"},
+        // The window plays through the sound device; only the fake clock writes a file.
+        {{"--audio-out", "a.wav"}, "--audio-out needs --headless"},
+        {{"--frames", "10", "--screenshot", "s.png", "--audio-out", "a.wav"},
+         "--audio-out needs --headless"},
         {{"--headless", "--levels", "3"}, "--levels needs --autoplay"},
         {{"--headless", "--autoplay", "--levels", "0"}, "--levels expects 1 to 1000000"},
         {{"--headless", "--autoplay", "--levels", "1000001"}, "--levels expects 1 to 1000000"},

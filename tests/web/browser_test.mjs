@@ -399,3 +399,23 @@ test('each visit deals from a seed of its own unless the address gives one', asy
   assert.notEqual(seeds[0], seeds[1], 'two visits, two seeds');
   assert.equal(seeds[2], '4242');
 });
+
+test('sound starts with the first touch and is suspended while the page is hidden', async () => {
+  const page = await openGame();
+  const quiet = (await state(page)).audio;
+  assert.ok(quiet, 'the page reports its sound');
+  assert.ok(quiet.buffers >= 18, `a buffer for every sound and the music: ${quiet.buffers}`);
+  assert.equal(quiet.state, 'suspended', 'silent until the player touches the page');
+  assert.equal(quiet.started, 0, 'no effect is owed for the time before the first touch');
+
+  await startLevel(page);  // the tap on PLAY is the first touch, and it clicks
+  await page.waitForFunction(() => window.__bb.audio.state === 'running' &&
+      window.__bb.audio.started > 0, null, {timeout: 5000});
+
+  await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  await page.waitForFunction(() => window.__bb.audio.state === 'suspended', null, {timeout: 5000});
+  await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pageshow')));
+  await page.waitForFunction(() => window.__bb.audio.state === 'running', null, {timeout: 5000});
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});

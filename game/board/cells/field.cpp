@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/common/tool_provider.hpp"
+#include "game/sound/play_sound.hpp"
 #include "game/ui/my_vibration.hpp"
 
 namespace Game::Scripts::Gameplay::Cells {
@@ -97,6 +98,7 @@ void Field::CheckingRowIsFull() {
 engine::Routine Field::ReleaseRow(int numberRow) {
     _isRowFull = true;
     MyVibration::Haptic(MyHapticTypes::MediumImpact);
+    game::PlaySound(*this, game::sounds::kRowRelease);
     co_await *_wait;
     for (int i = 0; i < _links.sizeField.x; ++i) {
         co_await *_waitInCicle;
@@ -127,6 +129,7 @@ void Field::Flying(CellView& cell, engine::Ref<TowerView> tower) {
                     if (!landed || !receiver)
                         return;
                     MyVibration::Haptic(MyHapticTypes::LightImpact);
+                    game::PlaySound(*receiver, game::sounds::kPieceArrives);
                     receiver->AddedPower(landed->CellPower());
                     landed->DeactivateFigureInCell();
                 });

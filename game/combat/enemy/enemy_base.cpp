@@ -6,6 +6,7 @@
 #include "game/combat/tower/tower_view.hpp"
 #include "game/common/number_text.hpp"
 #include "game/common/saturating.hpp"
+#include "game/sound/play_sound.hpp"
 #include "game/ui/my_vibration.hpp"
 
 namespace Game::Scripts::Gameplay {
@@ -53,6 +54,7 @@ void EnemyBase::TakeDamage(int, bool isTowerDamage) {
         _links.enemyAnimator->SetTrigger("Hit");
     }
     MyVibration::Haptic(MyHapticTypes::LightImpact);
+    game::PlaySound(*this, game::sounds::kHit);
     std::optional<int> stage = HealthStage(_currentHp, _maxHp);
     if (stage && _healthColor && _scaleModel) {
         const auto index = static_cast<std::size_t>(*stage);
@@ -103,6 +105,7 @@ void EnemyBase::Death() {
     _towerView.Reset();
     OnDeath.Raise(*this);
     MyVibration::Haptic(MyHapticTypes::LightImpact);
+    game::PlaySound(*this, game::sounds::kEnemyDeath);
 }
 
 void EnemyBase::DeactivateEnemy() {

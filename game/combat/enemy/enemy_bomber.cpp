@@ -1,4 +1,5 @@
 #include "game/combat/enemy/enemy_bomber.hpp"
+#include "game/sound/play_sound.hpp"
 
 #include "engine/core/game_object.hpp"
 
@@ -34,6 +35,7 @@ void EnemyBomber::Death(bool isTowerDamage) {
     if (!isTowerDamage) {
         _bomberExplosion->SetDamage(MaxHp() / 2);
         _bomberExplosion->gameObject().SetActive(true);
+        game::PlaySound(*this, game::sounds::kBomberBlast);
     }
     HideLabelAndCollider();
     EnemyBase::Death();

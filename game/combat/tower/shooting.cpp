@@ -9,6 +9,7 @@
 #include "game/combat/enemy/enemy_base.hpp"
 #include "game/combat/tower/tower_view.hpp"
 #include "game/common/saturating.hpp"
+#include "game/sound/play_sound.hpp"
 #include "game/ui/my_vibration.hpp"
 
 namespace Game::Scripts::Gameplay {
@@ -109,6 +110,7 @@ void Shooting::Launch(Arrow& arrow) {
     arrow.SetStartValues();
     arrow.SetIsFlying(true);
     MyVibration::Haptic(MyHapticTypes::LightImpact);
+    game::PlaySound(*this, game::sounds::kArrow);
     engine::Ref<Shooting> self = *this;
     engine::Ref<Arrow> flying = arrow;
     engine::tween::Jump(a, _shootPosition, kJumpPower, 1, kFlightSeconds)

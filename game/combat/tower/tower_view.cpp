@@ -10,6 +10,7 @@
 #include "game/combat/tower/shooting.hpp"
 #include "game/common/number_text.hpp"
 #include "game/common/saturating.hpp"
+#include "game/sound/play_sound.hpp"
 
 namespace Game::Scripts::Gameplay {
 namespace {
@@ -151,6 +152,7 @@ void TowerView::Break(EnemyBase& enemy) {
     if (dynamic_cast<EnemyBomber*>(&enemy))
         enemy.TakeDamage(game::SaturatingAdd(enemy.CurrentHp(), 1), true);
     _links.brokenTowerModel->gameObject().SetActive(true);
+    game::PlaySound(*this, game::sounds::kTowerBreak);
     OnLoseLevel.Raise();
 }
 

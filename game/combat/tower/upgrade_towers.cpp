@@ -11,6 +11,7 @@
 #include "game/common/saturating.hpp"
 #include "game/config/scene_data.hpp"
 #include "game/config/stored_in_range.hpp"
+#include "game/sound/play_sound.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/scene_ui.hpp"
 
@@ -84,6 +85,7 @@ void UpgradeTowers::UpgradeTower() {
         return;
     _sceneData.SetCountTowersPowerUpgrade(game::SaturatingAdd(TowerPower(), 1));
     PurchasePossibilityCheck(false);
+    game::PlaySound(*_sceneUI, game::sounds::kPurchase);
     _isDelayLeveling = true;
     _sceneData.SetTowersPowerStartLevel(
         game::SaturatingAdd(_sceneData.TowersPowerStartLevel(), kNumberAddedTowerPower));
@@ -98,6 +100,7 @@ void UpgradeTowers::UpgradeMoneyForEnemies() {
         return;
     _sceneData.SetCountLevelAddedMoneyPercent(game::SaturatingAdd(MoneyLevel(), 1));
     PurchasePossibilityCheck(false);
+    game::PlaySound(*_sceneUI, game::sounds::kPurchase);
     _isDelayLeveling = true;
     const int divisor = _sceneData.PercentAddedMoneyForEnemiesDeath();
     _sceneData.SetMoneyForSimpleEnemy(GrownAmount(

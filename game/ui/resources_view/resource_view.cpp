@@ -1,4 +1,5 @@
 #include "game/ui/resources_view/resource_view.hpp"
+#include "game/sound/play_sound.hpp"
 
 #include <cmath>
 #include <string>
@@ -159,8 +160,10 @@ void ResourceView::FlyIcon(engine::Image& icon, ResourceViewElement& element, in
                         g->transform().SetParent(p, false);
                 }
             });
-        if (ResourceViewElement* e = elementRef.Get())
+        if (ResourceViewElement* e = elementRef.Get()) {
             e->AddResource(share);
+            game::PlaySound(*e, game::sounds::kCoin);
+        }
         MyVibration::Haptic(MyHapticTypes::LightImpact);
     });
     parent.Join(_flySequence);

@@ -1,8 +1,8 @@
 // Kills a process that saves prefs in a loop at many different moments and checks that every
 // time the file left behind is one complete save, never a torn or mixed one, and, when the
 // world's autosave does the saving, never older than the last save the process reported done.
-// These are the tests that use real processes and real time; they stay bounded by a fixed
-// number of rounds.
+// These are the tests that use real processes and real time: each runs until it has seen what
+// it needs, within a fixed number of rounds, however slowly the machine runs.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -111,45 +111,78 @@ std::int32_t CheckOneWholeSave(const ScratchDir& dir, std::int32_t lastCounter, 
 }
 
 struct KillRounds {
+    int rounds = 0;
     int withProgress = 0;  // the file moved on since the round before
     int withAPromise = 0;  // the loop reported a newer save done before it was killed
 };
 
-// Starts and kills the loop `rounds` times in one folder, checking the file after each kill.
-KillRounds RunKillRounds(bool autosave, unsigned seed, int rounds) {
+// Kill moments are drawn from a window after the loop's "ready" that follows the machine's pace:
+// it widens after a round killed before any new save was done and narrows after one killed
+// later, so about half the kills land in the loop's first save, on a fast machine or a loaded one.
+class KillWindow {
+  public:
+    explicit KillWindow(unsigned seed) : moments_(seed) {}
+    std::chrono::microseconds Next() { return std::chrono::microseconds(moments_() % width_us_); }
+    void Saw(bool progress) {
+        width_us_ = progress ? std::max(kNarrowest, width_us_ * 4 / 5)
+                             : std::min(kWidest, width_us_ * 5 / 4);
+    }
+
+  private:
+    static constexpr unsigned kNarrowest = 1000;
+    static constexpr unsigned kWidest = 500000;
+    std::minstd_rand moments_;  // fixed seed: the same kill moments while the pace is the same
+    unsigned width_us_ = 20000;
+};
+
+// Starts and kills the loop in one folder, checking the file after each kill, until `enough`
+// says the rounds so far prove the point or `maxRounds` have run.
+template <typename Enough>
+KillRounds RunKillRounds(bool autosave, unsigned seed, int maxRounds, Enough enough) {
     ScratchDir dir;
-    std::minstd_rand delays(seed);  // fixed seed: the same spread of kill moments each run
+    KillWindow window(seed);
     std::int32_t lastCounter = 0;
     KillRounds seen;
-    for (int round = 0; round < rounds && !::testing::Test::HasFailure(); ++round) {
+    while (seen.rounds < maxRounds && !enough(seen) && !::testing::Test::HasFailure()) {
+        const int round = seen.rounds++;
         SaveLoop child = StartSaveLoop(dir.Path(), autosave);
         if (child.pid <= 0) {
             ADD_FAILURE() << "cannot start the save loop";
             break;
         }
-        const std::string output =
-            KillAfter(child, std::chrono::microseconds(delays() % 20000), round);
+        const std::string output = KillAfter(child, window.Next(), round);
         if (::testing::Test::HasFailure())
             break;
         const std::int32_t promised = LastPromised(output);
         const std::int32_t counter = CheckOneWholeSave(dir, std::max(lastCounter, promised), round);
         seen.withProgress += counter > lastCounter;
         seen.withAPromise += promised > lastCounter;
+        // With autosave every round moves the file on (the loop is ready after a save), so the
+        // window keeps its first width.
+        if (!autosave)
+            window.Saw(counter > lastCounter);
         lastCounter = counter;
     }
     return seen;
 }
 
 TEST(PrefsKillTest, KilledMidSaveAlwaysLeavesOneWholeSave) {
-    constexpr int kRounds = 60;
-    const KillRounds seen = RunKillRounds(false, 20240611, kRounds);
-    // Kills that all landed before the first save would prove nothing.
-    EXPECT_GT(seen.withProgress, kRounds / 4);
+    // Kills that all landed before the first save would prove nothing: enough must come after a
+    // newer save was done.
+    constexpr int kMinRounds = 60;
+    constexpr int kWithProgress = 20;
+    constexpr int kMaxRounds = 400;
+    const KillRounds seen = RunKillRounds(false, 20240611, kMaxRounds, [](const KillRounds& k) {
+        return k.rounds >= kMinRounds && k.withProgress >= kWithProgress;
+    });
+    EXPECT_GE(seen.withProgress, kWithProgress)
+        << "too few of " << seen.rounds << " rounds were killed after the loop had saved";
 }
 
 TEST(PrefsKillTest, KilledAfterAnAutosaveLosesNothingItSaved) {
     constexpr int kRounds = 40;
-    const KillRounds seen = RunKillRounds(true, 20240612, kRounds);
+    const KillRounds seen =
+        RunKillRounds(true, 20240612, kRounds, [](const KillRounds&) { return false; });
     // Each loop says it is ready only once it has promised a save, so every round is killed
     // after an autosave point, however slowly the machine runs.
     EXPECT_EQ(seen.withAPromise, kRounds);

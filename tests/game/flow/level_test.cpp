@@ -101,6 +101,29 @@ TEST_F(LevelTest, ThePoolIsBuiltOnceWithSixtyHiddenNamedEnemies) {
     }
 }
 
+// An enemy the old level placed goes back to the pool alive at a restart and still reports to
+// the level (a stray arrow or a fight left from before can still hit it): that is no kill, and
+// kills plus the living stay the enemies placed.
+TEST_F(LevelTest, ADeathOfAnEnemyTheLevelNeverPlacedIsNoKill) {
+    UseLevel(Define(3, 5), 30);
+    Play();
+    DropOneBlock(0);
+    RunSeconds(world, kTurnSeconds);  // a wave joins the three
+    Click(gameWindow().RestartButton());
+    Level& fresh = level();
+    EnemyBase* hidden = nullptr;
+    for (const auto& enemy : manager().Enemies())
+        if (!enemy->gameObject().activeSelf() && enemy->IsAlive())
+            hidden = enemy.Get();
+    ASSERT_TRUE(hidden) << "an enemy of the old level waits in the pool";
+    Kill(*hidden);
+    EXPECT_EQ(fresh.CountDeathEmemies(), 0);
+    Kill(*fresh.TempEnemies().front());
+    EXPECT_EQ(fresh.CountDeathEmemies(), 1);
+    EXPECT_EQ(fresh.CountDeathEmemies() + static_cast<int>(fresh.TempEnemies().size()),
+              fresh.CountSpawnedEnemies());
+}
+
 TEST_F(LevelTest, TheKillThatWinsIsPaidBeforeTheWinAndTheWinSavesIt) {
     UseLevel(Define(2, 5), 2);
     Play();

@@ -2,12 +2,15 @@
 // close button and the hold gesture.
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "game/observation/game_sections.hpp"
+#include "game/sound/sound_settings.hpp"
 #include "game/ui/hide_settings_button.hpp"
 #include "game/ui/settings.hpp"
 #include "game/ui/settings_expand_button.hpp"
+#include "game/ui/switch_button.hpp"
 #include "game/ui/vibro_button.hpp"
 #include "game/ui/widget_factory.hpp"
 #include "support/board_fixture.hpp"
@@ -40,6 +43,15 @@ class SettingsPanel : public GameFixture {
         Click(settings());
         RunSeconds(world, 0.4);
         ASSERT_TRUE(panel().interactable());
+    }
+    // The panel's switch of the choice `isOn` reads.
+    UI::SwitchButton& Switch(bool (*isOn)()) {
+        for (engine::Transform* child : panel().transform().children())
+            if (auto* s = child->gameObject().GetComponent<UI::SwitchButton>();
+                s && s->Switches(isOn))
+                return *s;
+        ADD_FAILURE() << "no such switch";
+        return vibro();
     }
     std::string OnSprite() { return game::FlatSprite(content.ui.colours.upgradeOn); }
     std::string OffSprite() { return game::FlatSprite(content.ui.colours.upgradeOff); }
@@ -93,6 +105,38 @@ TEST_F(SettingsPanel, TheSwitchStoresEachChoiceShowsItAndPulsesOncePerTap) {
         EXPECT_EQ(VibroSprite(), t.sprite);
         EXPECT_EQ(haptics.Played().size(), 1u) << "stored " << t.stored;
     }
+}
+
+TEST_F(SettingsPanel, TheSoundAndMusicSwitchesStoreTheirChoiceAndSilenceAtOnce) {
+    auto& audio = world.Use<engine::audio::AudioSystem>();
+    struct Case {
+        const char* key;
+        bool (*isOn)();
+        const char* shownAs;
+        bool (engine::audio::AudioSystem::*enabled)() const;
+    };
+    const Case cases[] = {
+        {SoundSettings::Sound, &SoundSettings::SoundEnabled, "sound",
+         &engine::audio::AudioSystem::effectsEnabled},
+        {SoundSettings::Music, &SoundSettings::MusicEnabled, "music",
+         &engine::audio::AudioSystem::musicEnabled},
+    };
+    Open();
+    for (const Case& c : cases) {
+        UI::SwitchButton& button = Switch(c.isOn);
+        EXPECT_TRUE(game::dev::VisibleButtons(world).contains(c.shownAs)) << c.key;
+        EXPECT_EQ(button.gameObject().GetComponent<engine::Image>()->sprite(), OnSprite())
+            << c.key << ": no key, on";
+        for (int stored : {0, 1, 0}) {
+            Click(button);
+            EXPECT_EQ(world.prefs().store().GetInt(c.key, -1), stored) << c.key;
+            EXPECT_EQ((audio.*c.enabled)(), stored == 1) << c.key;
+            EXPECT_EQ(button.gameObject().GetComponent<engine::Image>()->sprite(),
+                      stored ? OnSprite() : OffSprite());
+        }
+    }
+    EXPECT_EQ(audio.music(), engine::audio::kNoSound) << "music off: nothing plays";
+    EXPECT_EQ(world.prefs().store().GetInt(Settings::Vibration, -1), -1) << "vibration untouched";
 }
 
 TEST_F(SettingsPanel, HoldsOfTheSettingsButtonAddUpToOneMarkerAtFiveSeconds) {
