@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// A mesh of the world's MeshLibrary.
+using MeshId = std::uint16_t;
+
 struct MeshVertex {
     Vec3 position;
     Vec3 normal;

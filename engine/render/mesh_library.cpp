@@ -12,6 +12,10 @@ MeshLibrary::MeshLibrary(World& world) : WorldSystem(world) {
     meshes_.push_back(UnitCube());
     meshes_.push_back(UnitSphere());
     meshes_.push_back(UnitQuad());
+    meshes_.push_back(UnitBevelBox());
+    meshes_.push_back(UnitCylinder());
+    meshes_.push_back(UnitCone());
+    meshes_.push_back(UnitCapsule());
 }
 
 MeshId MeshLibrary::Add(MeshData mesh) {
@@ -30,6 +34,25 @@ MeshId MeshLibrary::AddPolygon(std::span<const Vec3> points) {
     const MeshId id = Add(FlatPolygon(points));
     polygons_.push_back({{points.begin(), points.end()}, id});
     return id;
+}
+
+CompoundId MeshLibrary::AddCompound(const CompoundMesh& compound) {
+    for (std::size_t i = 0; i < compounds_.size(); ++i)
+        if (compounds_[i] == compound)
+            return static_cast<CompoundId>(i);
+    // The largest id stays free: it names no shape.
+    if (compounds_.size() >= std::numeric_limits<CompoundId>::max()) {
+        Log::Error("MeshLibrary: too many compound shapes; \"" + compound.name +
+                   "\" draws nothing");
+        return std::numeric_limits<CompoundId>::max();
+    }
+    compounds_.push_back(compound);
+    return static_cast<CompoundId>(compounds_.size() - 1);
+}
+
+const CompoundMesh& MeshLibrary::GetCompound(CompoundId id) const {
+    static const CompoundMesh kNone;
+    return id < compounds_.size() ? compounds_[id] : kNone;
 }
 
 }  // namespace engine

@@ -7,16 +7,19 @@
 #include <vector>
 
 #include "engine/core/world_system.hpp"
+#include "engine/render/compound_mesh.hpp"
 #include "engine/render/mesh_data.hpp"
 
 namespace engine {
 
-using MeshId = std::uint16_t;
+// A compound shape of the library.
+using CompoundId = std::uint16_t;
 
 class MeshLibrary : public WorldSystem {
   public:
     // Always there, in this order.
-    static constexpr MeshId kCube = 0, kSphere = 1, kQuad = 2;
+    static constexpr MeshId kCube = 0, kSphere = 1, kQuad = 2, kBevelBox = 3, kCylinder = 4,
+                            kCone = 5, kCapsule = 6;
 
     explicit MeshLibrary(World& world);
 
@@ -27,6 +30,13 @@ class MeshLibrary : public WorldSystem {
     const MeshData& Get(MeshId id) const { return meshes_[id < meshes_.size() ? id : 0]; }
     std::size_t size() const { return meshes_.size(); }
 
+    // Keeps a compound shape; the same shape (name and parts) added again keeps its id, so a
+    // scene built once per level adds nothing after the first.
+    CompoundId AddCompound(const CompoundMesh& compound);
+    // An unknown id gives an empty shape (nothing drawn).
+    const CompoundMesh& GetCompound(CompoundId id) const;
+    std::size_t compoundCount() const { return compounds_.size(); }
+
   private:
     std::vector<MeshData> meshes_;
     struct Polygon {
@@ -34,6 +44,7 @@ class MeshLibrary : public WorldSystem {
         MeshId id;
     };
     std::vector<Polygon> polygons_;
+    std::vector<CompoundMesh> compounds_;
 };
 
 }  // namespace engine

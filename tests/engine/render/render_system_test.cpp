@@ -143,6 +143,44 @@ TEST_F(RenderSystemTest, ShapesBecomeUnitMeshesScaledRotatedAndPlaced) {
     EXPECT_EQ(items[3].flags, kCastsShadow | kTransparent) << "translucent colour";
 }
 
+// A shape's parts are placed within the whole as it is scaled, turned and moved, and take its
+// colour times their own; the same shape on two objects is kept once.
+TEST_F(RenderSystemTest, ACompoundShapeDrawsEachPartPlacedWithinTheWholeAndTinted) {
+    engine::CompoundMesh tower{"tower",
+                               {{.mesh = engine::MeshLibrary::kCylinder,
+                                 .offset = {0, 1, 0},
+                                 .scale = {1, 2, 1},
+                                 .rotation = {},
+                                 .color = Color::White()},
+                                {.mesh = engine::MeshLibrary::kCone,
+                                 .offset = {1, 0, 0},
+                                 .scale = {0.5f, 0.5f, 0.5f},
+                                 .rotation = Quat::Euler(90, 0, 0),
+                                 .color = {0.5f, 1, 1, 1}}}};
+    MeshRenderer& a = Add(WorldShape::Box, {0, 0, 10}, {0.8f, 0.6f, 1, 1});
+    a.SetCompound(tower);
+    a.transform().SetRotation(Quat::Euler(0, 90, 0));
+    a.transform().SetLocalScale({2, 2, 2});
+    Add(WorldShape::Box, {5, 0, 10}, Color::White()).SetCompound(tower);
+    const auto& list = Frame();
+    EXPECT_EQ(list.meshes->compoundCount(), 1u) << "one shape, kept once";
+    ASSERT_EQ(list.instances.size(), 4u);
+    const engine::MeshInstance &drum = list.instances[0], &tip = list.instances[1];
+    EXPECT_EQ(drum.mesh, engine::MeshLibrary::kCylinder);
+    EXPECT_EQ(tip.mesh, engine::MeshLibrary::kCone);
+    auto near = [](Vec3 a, Vec3 b) { return (a - b).Length() < 1e-4f; };
+    EXPECT_TRUE(near(drum.position, {0, 2, 10}));
+    EXPECT_TRUE(near(drum.scale, {2, 4, 2}));
+    // Turned a quarter about y, the part one unit along x lands two units along -z.
+    EXPECT_TRUE(near(tip.position, {0, 0, 8}));
+    const Vec3 tipAxis = tip.rotation * Vec3::Up();
+    EXPECT_TRUE(near(tipAxis, Quat::Euler(0, 90, 0) * (Quat::Euler(90, 0, 0) * Vec3::Up())));
+    EXPECT_FLOAT_EQ(tip.color.r, 0.4f);
+    EXPECT_FLOAT_EQ(tip.color.g, 0.6f);
+    EXPECT_FLOAT_EQ(drum.color.r, 0.8f);
+    EXPECT_TRUE(near(list.instances[2].position, {5, 1, 10}));
+}
+
 TEST_F(RenderSystemTest, MeshPointsBecomeOneSharedFlatMesh) {
     const std::vector<Vec3> square{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
     Add(WorldShape::Mesh, {0, 0, 10}, Color::White()).SetMesh(square);
