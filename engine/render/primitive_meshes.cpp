@@ -109,22 +109,12 @@ MeshData UnitSphere(int rings, int segments) {
     for (int r = 0; r <= rings; ++r) {
         const float polar = kPi * static_cast<float>(r) / static_cast<float>(rings);
         for (int s = 0; s <= segments; ++s) {
-            const float around = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
-            const Vec3 n{std::sin(polar) * std::cos(around), std::cos(polar),
-                         std::sin(polar) * std::sin(around)};
-            mesh.vertices.push_back({n * 0.5f, n});
+            const Vec3 n =
+                Around(Angle(s, segments)) * std::sin(polar) + Vec3{0, std::cos(polar), 0};
+            AddVertex(mesh, n * 0.5f, n);
         }
     }
-    const int row = segments + 1;
-    for (int r = 0; r < rings; ++r)
-        for (int s = 0; s < segments; ++s) {
-            const auto a = static_cast<std::uint16_t>(r * row + s);
-            const auto b = static_cast<std::uint16_t>(a + row);
-            // Wound as the cube's faces are, so one culling rule serves every solid.
-            mesh.indices.insert(mesh.indices.end(), {a, static_cast<std::uint16_t>(a + 1), b, b,
-                                                     static_cast<std::uint16_t>(a + 1),
-                                                     static_cast<std::uint16_t>(b + 1)});
-        }
+    JoinRows(mesh, 0, rings + 1, segments);
     return mesh;
 }
 
