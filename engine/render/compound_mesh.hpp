@@ -1,7 +1,7 @@
 #pragma once
 // A shape made of library meshes, each placed, sized, turned and coloured within the whole: a
-// tower of a drum, a roof and a flag. Drawn as one instance per part, so its parts batch with
-// every other instance of the same mesh and restyling one costs no draw call.
+// tower of a drum, a crown and a door. The library bakes it into one mesh with a colour per
+// vertex, so an actor is one instance however many parts it has.
 #include <string>
 #include <vector>
 

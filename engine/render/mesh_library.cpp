@@ -1,6 +1,7 @@
 #include "engine/render/mesh_library.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/log.hpp"
@@ -36,23 +37,35 @@ MeshId MeshLibrary::AddPolygon(std::span<const Vec3> points) {
     return id;
 }
 
-CompoundId MeshLibrary::AddCompound(const CompoundMesh& compound) {
-    for (std::size_t i = 0; i < compounds_.size(); ++i)
-        if (compounds_[i] == compound)
-            return static_cast<CompoundId>(i);
-    // The largest id stays free: it names no shape.
-    if (compounds_.size() >= std::numeric_limits<CompoundId>::max()) {
-        Log::Error("MeshLibrary: too many compound shapes; \"" + compound.name +
-                   "\" draws nothing");
-        return std::numeric_limits<CompoundId>::max();
+MeshId MeshLibrary::AddCompound(const CompoundMesh& compound) {
+    for (const Baked& b : compounds_)
+        if (b.compound == compound)
+            return b.id;
+    MeshData baked;
+    for (const MeshPart& part : compound.parts) {
+        const MeshData& piece = Get(part.mesh);
+        if (baked.vertices.size() + piece.vertices.size() > std::numeric_limits<MeshId>::max()) {
+            Log::Error("MeshLibrary: \"" + compound.name + "\" has too many vertices; its last " +
+                       "parts are left out");
+            break;
+        }
+        const auto base = static_cast<std::uint16_t>(baked.vertices.size());
+        for (const MeshVertex& v : piece.vertices) {
+            // Normals go through the inverse scale, so a stretched part keeps square-on faces.
+            auto inverse = [](float s) { return 1 / (std::fabs(s) > 1e-4f ? s : 1e-4f); };
+            const Vec3 n = Scale(
+                v.normal, {inverse(part.scale.x), inverse(part.scale.y), inverse(part.scale.z)});
+            baked.vertices.push_back({part.offset + part.rotation * Scale(v.position, part.scale),
+                                      (part.rotation * n).Normalized(),
+                                      {v.color.r * part.color.r, v.color.g * part.color.g,
+                                       v.color.b * part.color.b, v.color.a * part.color.a}});
+        }
+        for (std::uint16_t index : piece.indices)
+            baked.indices.push_back(static_cast<std::uint16_t>(base + index));
     }
-    compounds_.push_back(compound);
-    return static_cast<CompoundId>(compounds_.size() - 1);
-}
-
-const CompoundMesh& MeshLibrary::GetCompound(CompoundId id) const {
-    static const CompoundMesh kNone;
-    return id < compounds_.size() ? compounds_[id] : kNone;
+    const MeshId id = Add(std::move(baked));
+    compounds_.push_back({compound, id});
+    return id;
 }
 
 }  // namespace engine

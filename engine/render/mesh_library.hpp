@@ -12,9 +12,6 @@
 
 namespace engine {
 
-// A compound shape of the library.
-using CompoundId = std::uint16_t;
-
 class MeshLibrary : public WorldSystem {
   public:
     // Always there, in this order.
@@ -30,12 +27,10 @@ class MeshLibrary : public WorldSystem {
     const MeshData& Get(MeshId id) const { return meshes_[id < meshes_.size() ? id : 0]; }
     std::size_t size() const { return meshes_.size(); }
 
-    // Keeps a compound shape; the same shape (name and parts) added again keeps its id, so a
-    // scene built once per level adds nothing after the first.
-    CompoundId AddCompound(const CompoundMesh& compound);
-    // An unknown id gives an empty shape (nothing drawn).
-    const CompoundMesh& GetCompound(CompoundId id) const;
-    std::size_t compoundCount() const { return compounds_.size(); }
+    // The mesh of a compound shape, baked from its parts the first time: the same shape (name
+    // and parts) added again gives the same mesh, so a scene built once per level adds nothing
+    // after the first.
+    MeshId AddCompound(const CompoundMesh& compound);
 
   private:
     std::vector<MeshData> meshes_;
@@ -44,7 +39,11 @@ class MeshLibrary : public WorldSystem {
         MeshId id;
     };
     std::vector<Polygon> polygons_;
-    std::vector<CompoundMesh> compounds_;
+    struct Baked {
+        CompoundMesh compound;
+        MeshId id;
+    };
+    std::vector<Baked> compounds_;
 };
 
 }  // namespace engine

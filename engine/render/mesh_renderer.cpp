@@ -20,7 +20,7 @@ void MeshRenderer::SetMesh(std::vector<Vec3> points) {
 
 void MeshRenderer::SetCompound(const CompoundMesh& compound) {
     shape = WorldShape::Compound;
-    compound_ = world().Use<MeshLibrary>().AddCompound(compound);
+    meshId_ = world().Use<MeshLibrary>().AddCompound(compound);
 }
 
 void MeshRenderer::SetMaterials(std::vector<Material> materials) {
@@ -63,8 +63,7 @@ void MeshRenderer::Draw(WorldPainter& painter) const {
             painter.Mesh(meshId_, position, rotation, scale, color, 0);
             break;
         case WorldShape::Compound:
-            painter.Compound(world().Use<MeshLibrary>().GetCompound(compound_), position, rotation,
-                             Scale(size, scale), color);
+            painter.Mesh(meshId_, position, rotation, Scale(size, scale), color);
             break;
     }
 }

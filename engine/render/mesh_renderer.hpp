@@ -30,7 +30,6 @@ class MeshRenderer : public Behaviour, public WorldRenderable {
     // Draws this compound shape from now on (the world's mesh library keeps it). Needs the
     // renderer to be on an object.
     void SetCompound(const CompoundMesh& compound);
-    CompoundId compound() const { return compound_; }
 
     // The first material; there is always at least one. Its address stays valid until the
     // material list is replaced.
@@ -48,7 +47,6 @@ class MeshRenderer : public Behaviour, public WorldRenderable {
     std::vector<Material> materials_{1};
     std::vector<Vec3> meshPoints_;
     MeshId meshId_ = MeshLibrary::kQuad;
-    CompoundId compound_ = 0;
 };
 
 }  // namespace engine

@@ -13,7 +13,8 @@ void AddFace(MeshData& mesh, Vec3 normal, Vec3 u, Vec3 v) {
     const Vec3 center = normal * 0.5f;
     static constexpr float kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (const auto& c : kCorners)
-        mesh.vertices.push_back({center + u * (0.5f * c[0]) + v * (0.5f * c[1]), normal});
+        mesh.vertices.push_back(
+            {center + u * (0.5f * c[0]) + v * (0.5f * c[1]), normal, Color::White()});
     for (std::uint16_t i : {0, 1, 2, 0, 2, 3})
         mesh.indices.push_back(static_cast<std::uint16_t>(base + i));
 }
@@ -31,7 +32,7 @@ void AddTriangle(MeshData& mesh, std::uint16_t a, std::uint16_t b, std::uint16_t
 }
 
 std::uint16_t AddVertex(MeshData& mesh, Vec3 position, Vec3 normal) {
-    mesh.vertices.push_back({position, normal});
+    mesh.vertices.push_back({position, normal, Color::White()});
     return static_cast<std::uint16_t>(mesh.vertices.size() - 1);
 }
 
@@ -224,7 +225,7 @@ MeshData FlatPolygon(std::span<const Vec3> points) {
     }
     normal = normal.SqrLength() > 1e-12f ? normal.Normalized() : Vec3::Up();
     for (std::size_t i = 0; i < n; ++i)
-        mesh.vertices.push_back({points[i], normal});
+        mesh.vertices.push_back({points[i], normal, Color::White()});
     for (std::size_t i = 1; i + 1 < n; ++i)
         mesh.indices.insert(mesh.indices.end(),
                             {0, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(i + 1)});

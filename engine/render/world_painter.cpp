@@ -54,15 +54,4 @@ void WorldPainter::Mesh(MeshId mesh, Vec3 origin, Quat rotation, Vec3 scale, Col
     Add(mesh, origin, 2 * Largest(scale), rotation, scale, color, flags);
 }
 
-void WorldPainter::Compound(const CompoundMesh& compound, Vec3 origin, Quat rotation, Vec3 scale,
-                            Color tint, std::uint8_t flags) {
-    for (const MeshPart& part : compound.parts) {
-        const Vec3 size = Scale(part.scale, scale);
-        const Color c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b,
-                      part.color.a * tint.a};
-        Add(part.mesh, origin + rotation * Scale(part.offset, scale), 0.5f * size.Length(),
-            rotation * part.rotation, size, c, flags);
-    }
-}
-
 }  // namespace engine

@@ -25,12 +25,6 @@ class WorldPainter {
     void Mesh(MeshId mesh, Vec3 origin, Quat rotation, Vec3 scale, Color color,
               std::uint8_t flags = instance_flags::kCastsShadow);
 
-    // Every part of a compound shape, its colour times `tint`: the shape scaled, then rotated,
-    // then moved. A part turned inside a shape scaled unevenly keeps its own proportions (an
-    // instance cannot shear).
-    void Compound(const CompoundMesh& compound, Vec3 origin, Quat rotation, Vec3 scale, Color tint,
-                  std::uint8_t flags = instance_flags::kCastsShadow);
-
   private:
     // radius: of a sphere around `center` that holds the whole shape.
     void Add(MeshId mesh, Vec3 center, float radius, Quat rotation, Vec3 scale, Color color,
