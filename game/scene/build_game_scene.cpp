@@ -30,6 +30,7 @@ void BuildGameScene(engine::World& world, const GameContent& content) {
                    .board = content.board});
     BuildResourceView(world, content.resources, content.ui.colours);
     BuildPublishing(world, content.publishing, content.ui.colours);
+    LinkVictoryWindow(sceneUI.VictoryWindow());
     // The fireworks burst in the progress bar's fill colour.
     BuildFlow(world, content.flow,
               {.sceneUI = sceneUI,

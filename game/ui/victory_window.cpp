@@ -7,7 +7,6 @@
 #include "engine/ui/text.hpp"
 #include "game/common/saturating.hpp"
 #include "game/config/statistics.hpp"
-#include "game/publishing/ads_service.hpp"
 #include "game/ui/my_button.hpp"
 
 namespace UI {
@@ -19,18 +18,6 @@ void VictoryWindow::Enable(bool value, float delay, float duration) {
         game::PlaySound(*this, game::sounds::kVictory);
     if (enabled())
         UpdateLevelText();
-}
-
-void VictoryWindow::OnEnable() {
-    CanvasBasedWindow::OnEnable();
-    world().Use<Nimbrel::Scripts::AdsService>().RewardedEnable<&VictoryWindow::RewardedLoaded>(
-        this);
-}
-
-void VictoryWindow::OnDisable() {
-    world().Use<Nimbrel::Scripts::AdsService>().RewardedDisable<&VictoryWindow::RewardedLoaded>(
-        this);
-    CanvasBasedWindow::OnDisable();
 }
 
 void VictoryWindow::RewardedLoaded(bool /*flag*/) {}

@@ -1,6 +1,7 @@
 #pragma once
 // Shown when a level is won: "LEVEL {0} COMPLETED" and a continue button. While its object is
-// active it listens for rewarded ads becoming available (nothing is offered for them yet).
+// active it listens for rewarded ads becoming available (nothing is offered for them yet); the
+// publishing side hooks `RewardedLoaded` up, so this window needs nothing of it.
 #include "engine/core/ref.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -21,12 +22,11 @@ class VictoryWindow : public CanvasBasedWindow {
     MyButton& ContinueButton() const { return *_continueButton; }
     const engine::Text& CompletedLevelNumberText() const { return *_completedLevelNumberText; }
     void Enable(bool value, float delay, float duration) override;
-    void OnEnable() override;
-    void OnDisable() override;
+    // Whether a rewarded ad is loaded; heard while the object is active.
+    void RewardedLoaded(bool flag);
 
   private:
     void UpdateLevelText();
-    void RewardedLoaded(bool flag);
 
     engine::Ref<MyButton> _continueButton;
     engine::Ref<engine::Text> _completedLevelNumberText;
