@@ -58,41 +58,71 @@ UI::GameWindow::UpgradeLinks BuildUpgradeButton(WidgetFactory& ui, Transform& ro
     };
 }
 
-// Closed when the scene starts: transparent and taking no touches.
-void BuildSettingsPanel(WidgetFactory& ui, Transform& root, UI::SettingsExpandButton& settings,
-                        const GameWindowLayout& at, const UiColours& colours) {
-    // A node over the whole window, so the backdrop and the buttons take their own places on the
-    // screen; its group fades them together.
+// Closed when the scene starts: transparent and taking no touches. Open, its shade takes every
+// touch that misses the card, so nothing under it (the field, PLAY) is reached while the game is
+// paused; the settings button is drawn over it and still closes it.
+// Returns what the settings button opens and closes.
+UI::SettingsExpandButton::Links BuildSettingsPanel(WidgetFactory& ui, Transform& root,
+                                                   const GameWindowLayout& at,
+                                                   const UiColours& colours) {
+    // A node over the whole window; its group fades the shade and the card together.
     GameObject& panel = ui.Node(root, "SettingsPanel");
     auto& group = panel.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0);
     group.SetInteractable(false);
     group.SetBlocksRaycasts(false);
-    ui.Panel(panel.transform(), "SettingsBackdrop", colours.panel, 40, at.settingsPanel);
-    auto& vibro =
-        ui.ShownButton<UI::VibroButton>(panel.transform(), "VibrationButton", at.vibrationButton,
-                                        colours.upgradeOn, "VIBRATION", 56);
+    ui.Panel(panel.transform(), "SettingsShade", colours.windowShade, 0);
+    // Opaque, so the window's title and the field do not show through it.
+    engine::Color cardColour = colours.panel;
+    cardColour.a = 1;
+    Transform& card =
+        ui.Panel(panel.transform(), "SettingsBackdrop", cardColour, 40, at.settingsPanel)
+            .transform();
+    engine::Text& title = ui.Label(card, "SettingsTitle", "SETTINGS", 72);
+    PlaceInParent(title.gameObject(), {0, 40, at.settingsPanel.width, 120});
+    title.SetRaycastTarget(false);
+
+    // Each row's place is measured from the card's corner.
+    const auto row = [&]<class T>(const char* name, const UiRect& place, engine::Color colour,
+                                  const char* label) -> T& {
+        T& button = ui.ShownButton<T>(card, name, place, colour, label, 56);
+        PlaceInParent(button.gameObject(), place);
+        return button;
+    };
+    // A switch's row: its name on the left, "ON" or "OFF" on the right.
+    const auto stateLabel = [&](MyButton& button, const UiRect& place) -> engine::Text& {
+        Transform& face = button.transform();
+        for (Transform* child : face.children())
+            PlaceInParent(child->gameObject(), {30, 0, place.width - 230, place.height});
+        engine::Text& state = ui.Label(face, button.gameObject().name() + " State", "ON", 56);
+        PlaceInParent(state.gameObject(), {place.width - 200, 0, 170, place.height});
+        state.SetRaycastTarget(false);
+        return state;
+    };
+    auto& vibro = row.operator()<UI::VibroButton>("VibrationButton", at.vibrationButton,
+                                                  colours.upgradeOn, "VIBRATION");
     vibro.Link({.targetImage = vibro.gameObject().GetComponent<engine::Image>(),
                 .onImage = FlatSprite(colours.upgradeOn),
-                .offImage = FlatSprite(colours.upgradeOff)});
+                .offImage = FlatSprite(colours.upgradeOff),
+                .stateText = stateLabel(vibro, at.vibrationButton)});
     const auto addSwitch = [&](const char* name, const UiRect& place, const char* label,
                                bool (*isOn)(), void (*setOn)(bool)) {
-        auto& button = ui.ShownButton<UI::SwitchButton>(panel.transform(), name, place,
-                                                        colours.upgradeOn, label, 56);
+        auto& button = row.operator()<UI::SwitchButton>(name, place, colours.upgradeOn, label);
         button.Link({.targetImage = button.gameObject().GetComponent<engine::Image>(),
                      .onImage = FlatSprite(colours.upgradeOn),
                      .offImage = FlatSprite(colours.upgradeOff),
                      .isOn = isOn,
-                     .setOn = setOn});
+                     .setOn = setOn,
+                     .stateText = stateLabel(button, place)});
     };
     addSwitch("SoundButton", at.soundButton, "SOUND", &SoundSettings::SoundEnabled,
               &SoundSettings::SetSoundEnabled);
     addSwitch("MusicButton", at.musicButton, "MUSIC", &SoundSettings::MusicEnabled,
               &SoundSettings::SetMusicEnabled);
-    auto& hide = ui.ShownButton<UI::HideSettingsButton>(panel.transform(), "HideSettingsButton",
-                                                        at.hideSettingsButton,
-                                                        colours.primaryButton, "CLOSE", 56);
-    settings.Link({.childCanvas = group, .settingsButton = hide});
+    // The row at `at.reduceMotionButton` is the reduce-motion switch's.
+    auto& hide = row.operator()<UI::HideSettingsButton>("HideSettingsButton", at.hideSettingsButton,
+                                                        colours.primaryButton, "CLOSE");
+    return {.childCanvas = group, .settingsButton = hide};
 }
 
 // Taps go through it: it is a word to the player, not something to press.
@@ -113,8 +143,6 @@ UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const G
     auto& w = MakeWindow<UI::GameWindow>(world, "GameWindow", at.times, 0);
     Transform& root = w.transform();
 
-    auto& settings = ui.Button<UI::SettingsExpandButton>(root, "SettingsButton", at.settingsButton,
-                                                         colours.secondaryButton, "≡", 72);
     MyButton& restart =
         ui.Button(root, "RestartButton", at.restartButton, colours.secondaryButton, "↻", 72);
 
@@ -141,8 +169,12 @@ UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const G
         ui.Button(root, "PlayButton", at.playButton, colours.primaryButton, "PLAY", 96);
     if (world.prefs().store().StartedFresh())
         BuildSavedProgressNotice(ui, root, at.savedProgressNotice, colours);
-    // Last, so the open panel is drawn over the window's other parts.
-    BuildSettingsPanel(ui, root, settings, at, colours);
+    // Last, so the open panel is drawn over the window's other parts, and its button over the
+    // panel's shade.
+    const UI::SettingsExpandButton::Links panel = BuildSettingsPanel(ui, root, at, colours);
+    auto& settings = ui.Button<UI::SettingsExpandButton>(root, "SettingsButton", at.settingsButton,
+                                                         colours.secondaryButton, "≡", 72);
+    settings.Link(panel);
 
     w.Link({
         .currentLevelText = title,

@@ -31,8 +31,10 @@ struct GameWindowLayout {
         upgradeTowerPowerButton, upgradeMoneyButton, playButton;
     // Shown over the board only when saved progress was lost.
     UiRect savedProgressNotice;
-    // The settings panel under the settings button, with its two buttons.
-    UiRect settingsPanel, vibrationButton, soundButton, musicButton, hideSettingsButton;
+    // The settings panel's card on the screen, and its rows from the card's top-left corner:
+    // the switches, the reduce-motion switch's row (kept free for it) and the close button.
+    UiRect settingsPanel, vibrationButton, soundButton, musicButton, reduceMotionButton,
+        hideSettingsButton;
 
     static GameWindowLayout Load(const ContentNode& window, const ContentNode& places);
 };
