@@ -40,21 +40,64 @@ struct UpgradeLook {
     const char* name;
     const UiRect& at;
     const char* labelPrefix;  // of the label objects' names
-    const char* title;
+    const char* title;        // what the upgrade buys
+    bool money;               // the money upgrade's icon is a coin, the power one's a tower
 };
 
-// An upgrade button with its level label over its price label.
+constexpr engine::Color kCoinRim{0.5f, 0.32f, 0.05f, 1}, kCoinFace{1, 0.84f, 0.26f, 1};
+
+// A coin: a gold disc in a dark rim, so it shows on the lit and the dim button alike.
+engine::Image& Coin(WidgetFactory& ui, Transform& parent, const std::string& name,
+                    const UiRect& at) {
+    engine::Image& rim = ui.Panel(parent, name, kCoinRim, at.width / 2);
+    PlaceInParent(rim.gameObject(), at);
+    const float inset = at.width * 0.12f;
+    engine::Image& face =
+        ui.Panel(rim.transform(), name + " Face", kCoinFace, at.width / 2 - inset);
+    PlaceInParent(face.gameObject(), {inset, inset, at.width - 2 * inset, at.height - 2 * inset});
+    rim.SetRaycastTarget(false);
+    face.SetRaycastTarget(false);
+    return face;
+}
+
+// An upgrade button: what it buys across the top; under it its icon, its level ("level  N")
+// and its price beside a coin.
 UI::GameWindow::UpgradeLinks BuildUpgradeButton(WidgetFactory& ui, Transform& root,
                                                 const UpgradeLook& look, const UiColours& colours) {
-    MyButton& button = ui.Button(root, look.name, look.at, colours.upgradeOff, "", 48);
+    MyButton& button = ui.Button(root, look.name, look.at, colours.upgradeOff, "", 40);
     Transform& face = button.transform();
-    std::string prefix = look.labelPrefix;
+    const float w = look.at.width;
+    const std::string prefix = look.labelPrefix;
+    const auto label = [&](const std::string& name, const std::string& text, float size,
+                           const UiRect& at) -> engine::Text& {
+        engine::Text& t = ui.Label(face, name, text, size);
+        PlaceInParent(t.gameObject(), at);
+        t.SetRaycastTarget(false);
+        return t;
+    };
+    label(prefix + "Title", look.title, 40, {10, 8, w - 20, 56});
+    const UiRect icon{22, 72, 106, 106};
+    if (look.money) {
+        Coin(ui, face, prefix + "Icon", icon);
+        label(prefix + "IconMark", "$", 64, icon).SetColor(kCoinRim);
+    } else {
+        engine::Image& disc = ui.Panel(face, prefix + "Icon", {0, 0, 0, 0.22f}, icon.width / 2);
+        PlaceInParent(disc.gameObject(), icon);
+        disc.SetRaycastTarget(false);
+        label(prefix + "IconMark", "\u265C", 72, icon);  // a rook: a tower
+    }
+    const float right = icon.x + icon.width + 10;
+    engine::Text& level =
+        label(prefix + "Level", "level  1", 40, {right + 14, 70, w - right - 24, 52});
+    level.SetAlignment(engine::TextAlign::Left);
+    Coin(ui, face, prefix + "PriceCoin", {right + 14, 128, 44, 44});
+    engine::Text& price = label(prefix + "Price", "100", 46, {right + 66, 122, w - right - 86, 56});
+    price.SetAlignment(engine::TextAlign::Left);
     return {
         .button = button,
         .image = button.gameObject().GetComponent<engine::Image>(),
-        .level = ui.BandLabel(face, prefix + "Level", std::string(look.title) + "  LV 1", 46, 0.5f,
-                              1.0f),
-        .price = ui.BandLabel(face, prefix + "Price", "100", 42, 0, 0.5f),
+        .level = level,
+        .price = price,
     };
 }
 
@@ -160,10 +203,12 @@ UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const G
     fill.SetFillAmount(0);
 
     UI::GameWindow::UpgradeLinks power = BuildUpgradeButton(
-        ui, root, {"UpgradeTowerPowerButton", at.upgradeTowerPowerButton, "Power", "POWER"},
+        ui, root,
+        {"UpgradeTowerPowerButton", at.upgradeTowerPowerButton, "Power", "TOWER POWER", false},
         colours);
     UI::GameWindow::UpgradeLinks money = BuildUpgradeButton(
-        ui, root, {"UpgradeMoneyButton", at.upgradeMoneyButton, "Money", "INCOME"}, colours);
+        ui, root, {"UpgradeMoneyButton", at.upgradeMoneyButton, "Money", "MONEY PER KILL", true},
+        colours);
 
     MyButton& play =
         ui.Button(root, "PlayButton", at.playButton, colours.primaryButton, "PLAY", 96);
