@@ -1,5 +1,9 @@
 #include "game/ui/scene_ui_builder.hpp"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/storage/prefs_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -250,9 +254,14 @@ struct ResultLook {
     const UiRect& buttonAt;
 };
 
+struct ResultParts {
+    engine::Ref<engine::Text> title;
+    engine::Ref<MyButton> button;
+};
+
 // The victory and losing windows look alike: a shade over the scene, a title and one button.
-UI::ResultWindowLinks BuildResultParts(WidgetFactory& ui, Transform& root, const ResultLook& look,
-                                       const UiColours& colours) {
+ResultParts BuildResultParts(WidgetFactory& ui, Transform& root, const ResultLook& look,
+                             const UiColours& colours) {
     ui.Panel(root, "Shade", colours.windowShade, 0);
     engine::Text& title = ui.Label(root, look.titleName, look.title, look.titleSize, look.titleAt);
     MyButton& button =
@@ -263,31 +272,62 @@ UI::ResultWindowLinks BuildResultParts(WidgetFactory& ui, Transform& root, const
 UI::VictoryWindow& BuildVictoryWindow(engine::World& world, WidgetFactory& ui,
                                       const VictoryWindowLayout& at, const UiColours& colours) {
     auto& w = MakeWindow<UI::VictoryWindow>(world, "VictoryWindow", at.times, 1);
-    w.Link(BuildResultParts(ui, w.transform(),
-                            {"CompletedLevelText", "LEVEL 1 COMPLETED", 90, at.victoryTitle,
-                             "ContinueButton", "CONTINUE", at.continueButton},
-                            colours));
+    ResultParts parts =
+        BuildResultParts(ui, w.transform(),
+                         {"CompletedLevelText", "LEVEL 1 COMPLETED", 90, at.victoryTitle,
+                          "ContinueButton", "CONTINUE", at.continueButton},
+                         colours);
+    Transform& earned = ui.Node(w.transform(), "Earned", at.victoryEarned).transform();
+    const float side = at.victoryEarned.height * 0.7f;
+    Coin(ui, earned, "EarnedCoin", {0, (at.victoryEarned.height - side) / 2, side, side});
+    engine::Text& sum = ui.Label(earned, "EarnedText", "+0", 110);
+    PlaceInParent(sum.gameObject(),
+                  {side + 30, 0, at.victoryEarned.width - side - 30, at.victoryEarned.height});
+    sum.SetAlignment(engine::TextAlign::Left);
+    sum.SetColor(kCoinFace);
+    w.Link({.title = parts.title, .button = parts.button, .earnedText = sum});
     return w;
 }
 
 UI::LosingWindow& BuildLosingWindow(engine::World& world, WidgetFactory& ui,
-                                    const LosingWindowLayout& at, const UiColours& colours) {
+                                    const LosingWindowLayout& at, const UiColours& colours,
+                                    int towerCount) {
     auto& w = MakeWindow<UI::LosingWindow>(world, "LosingWindow", at.times, 1);
-    w.Link(BuildResultParts(ui, w.transform(),
-                            {"FadedText", "TOWER DOWN!", 96, at.losingTitle, "RestartButton",
-                             "TRY AGAIN", at.losingRestartButton},
-                            colours));
+    ResultParts parts = BuildResultParts(ui, w.transform(),
+                                         {"FadedText", "TOWER DOWN!", 96, at.losingTitle,
+                                          "RestartButton", "TRY AGAIN", at.losingRestartButton},
+                                         colours);
+    Transform& row = ui.Node(w.transform(), "Towers", at.losingTowers).transform();
+    std::vector<engine::Ref<engine::Text>> icons;
+    const float slot = at.losingTowers.width / static_cast<float>(std::max(towerCount, 1));
+    for (int i = 0; i < towerCount; ++i) {
+        engine::Text& icon = ui.Label(row, "Tower " + std::to_string(i + 1), "\u265C",
+                                      std::min(slot, at.losingTowers.height) * 0.8f);
+        PlaceInParent(icon.gameObject(),
+                      {slot * static_cast<float>(i), 0, slot, at.losingTowers.height});
+        icons.emplace_back(icon);
+    }
+    engine::Text& fallen = ui.Label(w.transform(), "FallenText", "", 56, at.losingFallenText);
+    engine::Color standing = colours.text;
+    standing.a = 0.45f;
+    w.Link({.title = parts.title,
+            .button = parts.button,
+            .fallenText = fallen,
+            .towerIcons = icons,
+            .standingColour = standing,
+            .fallenColour = colours.badge});
     return w;
 }
 
 }  // namespace
 
-SceneUI& BuildSceneUI(engine::World& world, const UiContent& content) {
+SceneUI& BuildSceneUI(engine::World& world, const UiContent& content, int towerCount) {
     WidgetFactory ui(world, content.colours);
     UI::GameWindow& game = BuildGameWindow(world, ui, content.gameWindow, content.colours);
     UI::VictoryWindow& victory =
         BuildVictoryWindow(world, ui, content.victoryWindow, content.colours);
-    UI::LosingWindow& losing = BuildLosingWindow(world, ui, content.losingWindow, content.colours);
+    UI::LosingWindow& losing =
+        BuildLosingWindow(world, ui, content.losingWindow, content.colours, towerCount);
 
     auto& sceneUI = world.CreateObject("SceneUI").AddComponent<SceneUI>();
     sceneUI.Link({.gameWindow = game, .victoryWindow = victory, .losingWindow = losing});

@@ -59,6 +59,7 @@ VictoryWindowLayout VictoryWindowLayout::Load(const ContentNode& window,
         .times = ReadTimes(window),
         .victoryTitle = ReadRect(places["victoryTitle"]),
         .continueButton = ReadRect(places["continueButton"]),
+        .victoryEarned = ReadRect(places["victoryEarned"]),
     };
 }
 
@@ -67,6 +68,8 @@ LosingWindowLayout LosingWindowLayout::Load(const ContentNode& window, const Con
         .times = ReadTimes(window),
         .losingTitle = ReadRect(places["losingTitle"]),
         .losingRestartButton = ReadRect(places["losingRestartButton"]),
+        .losingTowers = ReadRect(places["losingTowers"]),
+        .losingFallenText = ReadRect(places["losingFallenText"]),
     };
 }
 

@@ -42,6 +42,8 @@ struct GameWindowLayout {
 struct VictoryWindowLayout {
     FadeTimes times;
     UiRect victoryTitle, continueButton;
+    // The money the level earned, beside a coin.
+    UiRect victoryEarned;
 
     static VictoryWindowLayout Load(const ContentNode& window, const ContentNode& places);
 };
@@ -49,6 +51,8 @@ struct VictoryWindowLayout {
 struct LosingWindowLayout {
     FadeTimes times;
     UiRect losingTitle, losingRestartButton;
+    // A row of tower icons, the fallen one marked, and the words naming it.
+    UiRect losingTowers, losingFallenText;
 
     static LosingWindowLayout Load(const ContentNode& window, const ContentNode& places);
 };
