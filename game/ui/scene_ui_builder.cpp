@@ -245,6 +245,7 @@ UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const G
 }
 
 struct ResultLook {
+    const UiRect& card;
     const char* titleName;
     const char* title;
     float titleSize;
@@ -255,18 +256,30 @@ struct ResultLook {
 };
 
 struct ResultParts {
+    Transform& card;
     engine::Ref<engine::Text> title;
     engine::Ref<MyButton> button;
 };
 
-// The victory and losing windows look alike: a shade over the scene, a title and one button.
+// `place` on the reference screen, measured from the card's corner instead.
+UiRect OnCard(const UiRect& place, const UiRect& card) {
+    return {place.x - card.x, place.y - card.y, place.width, place.height};
+}
+
+// The victory and losing windows look alike: a shade over the scene and an opaque card with a
+// title and one button. The parts are placed on the card, so they stay on it on any screen.
 ResultParts BuildResultParts(WidgetFactory& ui, Transform& root, const ResultLook& look,
                              const UiColours& colours) {
     ui.Panel(root, "Shade", colours.windowShade, 0);
-    engine::Text& title = ui.Label(root, look.titleName, look.title, look.titleSize, look.titleAt);
+    engine::Color cardColour = colours.panel;
+    cardColour.a = 1;
+    Transform& card = ui.Panel(root, "Card", cardColour, 48, look.card).transform();
+    engine::Text& title = ui.Label(card, look.titleName, look.title, look.titleSize);
+    PlaceInParent(title.gameObject(), OnCard(look.titleAt, look.card));
     MyButton& button =
-        ui.Button(root, look.buttonName, look.buttonAt, colours.primaryButton, look.label, 80);
-    return {.title = title, .button = button};
+        ui.Button(card, look.buttonName, look.buttonAt, colours.primaryButton, look.label, 80);
+    PlaceInParent(button.gameObject(), OnCard(look.buttonAt, look.card));
+    return {.card = card, .title = title, .button = button};
 }
 
 UI::VictoryWindow& BuildVictoryWindow(engine::World& world, WidgetFactory& ui,
@@ -274,13 +287,15 @@ UI::VictoryWindow& BuildVictoryWindow(engine::World& world, WidgetFactory& ui,
     auto& w = MakeWindow<UI::VictoryWindow>(world, "VictoryWindow", at.times, 1);
     ResultParts parts =
         BuildResultParts(ui, w.transform(),
-                         {"CompletedLevelText", "LEVEL 1 COMPLETED", 90, at.victoryTitle,
-                          "ContinueButton", "CONTINUE", at.continueButton},
+                         {at.resultCard, "CompletedLevelText", "LEVEL 1 COMPLETED", 90,
+                          at.victoryTitle, "ContinueButton", "CONTINUE", at.continueButton},
                          colours);
-    Transform& earned = ui.Node(w.transform(), "Earned", at.victoryEarned).transform();
+    GameObject& earned = ui.Node(parts.card, "Earned");
+    PlaceInParent(earned, OnCard(at.victoryEarned, at.resultCard));
     const float side = at.victoryEarned.height * 0.7f;
-    Coin(ui, earned, "EarnedCoin", {0, (at.victoryEarned.height - side) / 2, side, side});
-    engine::Text& sum = ui.Label(earned, "EarnedText", "+0", 110);
+    Coin(ui, earned.transform(), "EarnedCoin",
+         {0, (at.victoryEarned.height - side) / 2, side, side});
+    engine::Text& sum = ui.Label(earned.transform(), "EarnedText", "+0", 110);
     PlaceInParent(sum.gameObject(),
                   {side + 30, 0, at.victoryEarned.width - side - 30, at.victoryEarned.height});
     sum.SetAlignment(engine::TextAlign::Left);
@@ -293,21 +308,24 @@ UI::LosingWindow& BuildLosingWindow(engine::World& world, WidgetFactory& ui,
                                     const LosingWindowLayout& at, const UiColours& colours,
                                     int towerCount) {
     auto& w = MakeWindow<UI::LosingWindow>(world, "LosingWindow", at.times, 1);
-    ResultParts parts = BuildResultParts(ui, w.transform(),
-                                         {"FadedText", "TOWER DOWN!", 96, at.losingTitle,
-                                          "RestartButton", "TRY AGAIN", at.losingRestartButton},
-                                         colours);
-    Transform& row = ui.Node(w.transform(), "Towers", at.losingTowers).transform();
+    ResultParts parts =
+        BuildResultParts(ui, w.transform(),
+                         {at.resultCard, "FadedText", "TOWER DOWN!", 96, at.losingTitle,
+                          "RestartButton", "TRY AGAIN", at.losingRestartButton},
+                         colours);
+    GameObject& row = ui.Node(parts.card, "Towers");
+    PlaceInParent(row, OnCard(at.losingTowers, at.resultCard));
     std::vector<engine::Ref<engine::Text>> icons;
     const float slot = at.losingTowers.width / static_cast<float>(std::max(towerCount, 1));
     for (int i = 0; i < towerCount; ++i) {
-        engine::Text& icon = ui.Label(row, "Tower " + std::to_string(i + 1), "\u265C",
+        engine::Text& icon = ui.Label(row.transform(), "Tower " + std::to_string(i + 1), "\u265C",
                                       std::min(slot, at.losingTowers.height) * 0.8f);
         PlaceInParent(icon.gameObject(),
                       {slot * static_cast<float>(i), 0, slot, at.losingTowers.height});
         icons.emplace_back(icon);
     }
-    engine::Text& fallen = ui.Label(w.transform(), "FallenText", "", 56, at.losingFallenText);
+    engine::Text& fallen = ui.Label(parts.card, "FallenText", "", 56);
+    PlaceInParent(fallen.gameObject(), OnCard(at.losingFallenText, at.resultCard));
     engine::Color standing = colours.text;
     standing.a = 0.45f;
     w.Link({.title = parts.title,

@@ -57,6 +57,7 @@ VictoryWindowLayout VictoryWindowLayout::Load(const ContentNode& window,
                                               const ContentNode& places) {
     return {
         .times = ReadTimes(window),
+        .resultCard = ReadRect(places["resultCard"]),
         .victoryTitle = ReadRect(places["victoryTitle"]),
         .continueButton = ReadRect(places["continueButton"]),
         .victoryEarned = ReadRect(places["victoryEarned"]),
@@ -66,6 +67,7 @@ VictoryWindowLayout VictoryWindowLayout::Load(const ContentNode& window,
 LosingWindowLayout LosingWindowLayout::Load(const ContentNode& window, const ContentNode& places) {
     return {
         .times = ReadTimes(window),
+        .resultCard = ReadRect(places["resultCard"]),
         .losingTitle = ReadRect(places["losingTitle"]),
         .losingRestartButton = ReadRect(places["losingRestartButton"]),
         .losingTowers = ReadRect(places["losingTowers"]),

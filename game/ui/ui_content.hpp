@@ -41,6 +41,8 @@ struct GameWindowLayout {
 
 struct VictoryWindowLayout {
     FadeTimes times;
+    // The card the window's parts stand on; they keep their places on the screen's reference.
+    UiRect resultCard;
     UiRect victoryTitle, continueButton;
     // The money the level earned, beside a coin.
     UiRect victoryEarned;
@@ -50,6 +52,7 @@ struct VictoryWindowLayout {
 
 struct LosingWindowLayout {
     FadeTimes times;
+    UiRect resultCard;  // as the victory window's
     UiRect losingTitle, losingRestartButton;
     // A row of tower icons, the fallen one marked, and the words naming it.
     UiRect losingTowers, losingFallenText;

@@ -211,7 +211,7 @@ TEST_F(Playthrough, TheLosingWindowNamesTheTowerThatFell) {
     Settle();
     const UI::LosingWindow& losing = ui().LosingWindow();
     EXPECT_EQ(losing.FallenText().text(), UI::LosingWindow::FallenWords(fallen, 5));
-    const engine::Transform& row = *losing.transform().Find("Towers");
+    const engine::Transform& row = *losing.transform().Find("Card")->Find("Towers");
     ASSERT_EQ(row.children().size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         const engine::Color c =
