@@ -34,12 +34,13 @@ function compress(dir, name) {
   writeFileSync(`${file}.gz`, execFileSync('gzip', ['-9', '-n', '-c', file], {maxBuffer: 1 << 30}));
 }
 
-// Local names shortened and dead code dropped; names outside functions stay, since the page's
-// own script and the wasm's imports reach the runtime by them.
+// Every name shortened, top-level ones too, and dead code dropped: the wasm reaches the runtime
+// through a table of its own, not by name. `Module` stays, as the page's inline script fills it
+// in before this script runs.
 async function minifyScript(dir) {
   const file = join(dir, 'block-bastion.js');
-  const {code} = await minify(readFileSync(file, 'utf8'),
-      {ecma: 2020, compress: {passes: 2}, mangle: true, format: {comments: false}});
+  const {code} = await minify(readFileSync(file, 'utf8'), {ecma: 2020, toplevel: true,
+    compress: {passes: 2}, mangle: {reserved: ['Module']}, format: {comments: false}});
   writeFileSync(file, code);
 }
 
