@@ -44,8 +44,25 @@ async function minifyScript(dir) {
   writeFileSync(file, code);
 }
 
+// The page is sent twice on a first visit (for the player and for the offline copy): its
+// comments and indentation go, and its inline script is shortened like the runtime's (its
+// top-level names stay: the runtime reads `Module` by name).
+async function minifyPage(dir) {
+  const file = join(dir, 'block-bastion.html');
+  let page = readFileSync(file, 'utf8').replace(/<!--[\s\S]*?-->\n?/g, '');
+  page = page.replace(/<style>([\s\S]*?)<\/style>/, (_, css) => '<style>' +
+      css.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s*\n\s*/g, '').replace(/\s*([{}:;,])\s*/g, '$1') +
+      '</style>');
+  const inline = /<script>([\s\S]*?)<\/script>/;
+  const {code} = await minify(page.match(inline)[1],
+      {ecma: 2020, compress: {passes: 2}, mangle: true, format: {comments: false}});
+  page = page.replace(inline, () => `<script>${code}</script>`).replace(/\n\s+/g, '\n');
+  writeFileSync(file, page);
+}
+
 export async function packSite(dir) {
   await minifyScript(dir);
+  await minifyPage(dir);
   mkdirSync(join(dir, 'icons'), {recursive: true});
   for (const name of [MANIFEST, ...ICONS]) copyFileSync(join(source, name), join(dir, name));
   const files = {};
