@@ -83,6 +83,10 @@ void PhysicsSystem::Gather() {
 
 void PhysicsSystem::FindContacts() {
     contacts_.clear();
+    // Room for a contact per collider from the start, doubled as colliders are added: a busier
+    // step later on then finds the room already there instead of growing the list mid-battle.
+    if (contacts_.capacity() < colliders_.size())
+        contacts_.reserve(2 * colliders_.size());
     // Reads only this step's tables: the colliders themselves lie all over memory.
     auto consider = [this](std::uint32_t i, std::uint32_t j) {
         const Owner& a = owners_[i];
@@ -99,7 +103,13 @@ void PhysicsSystem::FindContacts() {
 // The contacts come in the broad phase's order; those that are new are reported in order of
 // their keys, which does not depend on how they were found.
 void PhysicsSystem::CollectEntered() {
-    before_.Reset(touching_.size());
+    // The lists filled from the contacts never hold more than they do, so they grow with them,
+    // not at their own later peaks.
+    if (touching_.capacity() < contacts_.capacity())
+        touching_.reserve(contacts_.capacity());
+    if (entered_.capacity() < contacts_.capacity())
+        entered_.reserve(contacts_.capacity());
+    before_.Reset(touching_.capacity());
     for (std::uint64_t key : touching_)
         before_.Insert(key);
     entered_.clear();
