@@ -3,6 +3,7 @@
 #include "engine/storage/prefs_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_layout.hpp"
 #include "game/sound/sound_settings.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
@@ -64,6 +65,13 @@ void BuildSettingsPanel(WidgetFactory& ui, Transform& root, UI::SettingsExpandBu
     // A node over the whole window, so the backdrop and the buttons take their own places on the
     // screen; its group fades them together.
     GameObject& panel = ui.Node(root, "SettingsPanel");
+    // A reference-wide strip from the left edge: on a wide screen the panel stays under its
+    // button in the corner.
+    auto& strip = panel.AddComponent<engine::RectLayout>();
+    strip.anchorMin = {0, 0};
+    strip.anchorMax = {0, 1};
+    strip.pivot = {0, 0.5f};
+    strip.sizeDelta = {1080, 0};
     auto& group = panel.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0);
     group.SetInteractable(false);
@@ -103,7 +111,7 @@ void BuildSavedProgressNotice(WidgetFactory& ui, Transform& root, const UiRect& 
     panel.gameObject().AddComponent<UI::SavedProgressNotice>();
     for (auto [line, bottom] : {std::pair{UI::SavedProgressNotice::kFirstLine, 0.5f},
                                 std::pair{UI::SavedProgressNotice::kSecondLine, 0.0f}}) {
-        ui.BandLabel(panel.transform(), "SavedProgressNoticeText", line, 44, bottom, bottom + 0.5f)
+        ui.BandLabel(panel.transform(), "SavedProgressNoticeText", line, 48, bottom, bottom + 0.5f)
             .SetRaycastTarget(false);
     }
 }
@@ -111,6 +119,8 @@ void BuildSavedProgressNotice(WidgetFactory& ui, Transform& root, const UiRect& 
 UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const GameWindowLayout& at,
                                 const UiColours& colours) {
     auto& w = MakeWindow<UI::GameWindow>(world, "GameWindow", at.times, 0);
+    // The window's buttons and counters stay clear of notches and home bars.
+    w.gameObject().GetComponent<engine::Canvas>()->SetFitsSafeArea(true);
     Transform& root = w.transform();
 
     auto& settings = ui.Button<UI::SettingsExpandButton>(root, "SettingsButton", at.settingsButton,
@@ -120,6 +130,9 @@ UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const G
 
     engine::Image& pill = ui.Panel(root, "Balance", colours.panel, 60, at.balance);
     engine::Text& balance = ui.Label(pill.transform(), "BalanceText", "0", 64);
+    PinToTopCorner(settings.gameObject(), at.settingsButton);
+    PinToTopCorner(restart.gameObject(), at.restartButton);
+    PinToTopCorner(pill.gameObject(), at.balance);
 
     engine::Text& title = ui.Label(root, "LevelTitle", "LEVEL 1", 110, at.levelTitle);
 
