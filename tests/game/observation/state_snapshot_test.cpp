@@ -40,7 +40,13 @@ TEST_F(StateSnapshotTest, BeforeTheGameSceneThereIsNoLevelWindowOrButton) {
                             {"figure", nullptr},
                             {"towers", json::array()},
                             {"enemies", json::array()},
-                            {"tutorial", nullptr}}));
+                            {"tutorial", nullptr},
+                            {"screen",
+                             {{"width", 1080},
+                              {"height", 1920},
+                              {"safe_insets",
+                               {{"left", 0.0}, {"top", 0.0}, {"right", 0.0}, {"bottom", 0.0}}},
+                              {"hud_bottom", nullptr}}}}));
 }
 
 TEST_F(StateSnapshotTest, PartsAddTheirOwnSectionsAndAddingAgainReplaces) {
