@@ -237,10 +237,10 @@ void WebFrontEnd::SetHidden(bool hidden) {
     if (hidden == hidden_)
         return;
     hidden_ = hidden;
-    FollowPause();
     // A hidden page may be discarded without another word: keep what was played.
     if (hidden)
         RequestSave();
+    FollowPause();
 }
 
 void WebFrontEnd::SetSideways(bool sideways) {

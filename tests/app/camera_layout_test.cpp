@@ -3,6 +3,7 @@
 // an enemy's health label never covers a tower's label, even while it fights at the tower.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -12,7 +13,13 @@
 #include "app/native/autoplay_run.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "game/combat/tower/arrow.hpp"
+#include "game/combat/tower/shooting.hpp"
+#include "game/combat/tower/tower_view.hpp"
 #include "game/config/running_config.hpp"
+#include "game/flow/level_manager_controller.hpp"
+#include "game/flow/prefab_based_level_manager.hpp"
 #include "game/observation/game_sections.hpp"
 #include "game/scene/game_content.hpp"
 #include "game/scene/game_scenes.hpp"
@@ -41,6 +48,24 @@ void Play(engine::World& world, long outcomes, Look look) {
     ASSERT_EQ(status, 0);
 }
 
+// The highest any arrow in the air is shown now, in pixels from the top; the screen's height when
+// none flies.
+float HighestArrow(engine::World& world) {
+    float highest = static_cast<float>(world.screen().height());
+    const auto* controller = world.FindFirstObjectOfType<LevelManagerController>();
+    const auto* manager = controller ? controller->GetPrefabBasedLevelManager() : nullptr;
+    const engine::Camera* camera = engine::Camera::main(world);
+    if (!manager || !camera)
+        return highest;
+    for (const auto& tower : manager->Towers())
+        for (const auto& arrow : tower->Shooting().Arrows())
+            if (arrow && arrow->IsFlying())
+                highest = std::min(highest,
+                                   static_cast<float>(world.screen().height()) -
+                                       camera->WorldToScreenPoint(arrow->transform().position()).y);
+    return highest;
+}
+
 bool Intersect(const json& a, const json& b) {
     const float ax = a["x"], ay = a["y"], aw = a["width"], ah = a["height"];
     const float bx = b["x"], by = b["y"], bw = b["width"], bh = b["height"];
@@ -49,7 +74,7 @@ bool Intersect(const json& a, const json& b) {
 
 // The first level (with its lesson) and the second, from a fresh store: every enemy, at the
 // first frame it stands on the road, is inside the screen and below the top band, and so is
-// its health label.
+// its health label; no arrow flies off the top.
 TEST(CameraLayout, EveryEnemyArrivesOnScreenBelowTheTopBand) {
     const Shape shapes[] = {
         {"9:16", 540, 960, {}},
@@ -68,11 +93,13 @@ TEST(CameraLayout, EveryEnemyArrivesOnScreenBelowTheTopBand) {
         game::StartGame(world, content);
         std::set<std::string> onRoad;
         int arrivals = 0;
+        float highestArrow = static_cast<float>(shape.height);
         Play(world, 2, [&] {
             const json screen = game::dev::ScreenState(world);
             if (screen["hud_bottom"].is_null())
                 return;
             const float hud = screen["hud_bottom"];
+            highestArrow = std::min(highestArrow, HighestArrow(world));
             const float bottom = static_cast<float>(shape.height) - shape.insets.bottom;
             std::set<std::string> now;
             for (const json& enemy : game::dev::EnemiesState(world)) {
@@ -98,6 +125,8 @@ TEST(CameraLayout, EveryEnemyArrivesOnScreenBelowTheTopBand) {
             onRoad = std::move(now);
         });
         EXPECT_GE(arrivals, 40) << "two levels' enemies came onto the road";
+        EXPECT_LT(highestArrow, shape.height) << "arrows flew";
+        EXPECT_GT(highestArrow, 0) << "no arrow flies off the top of the screen";
     }
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 }
