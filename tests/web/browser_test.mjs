@@ -99,10 +99,11 @@ test('the safe-area insets keep the buttons clear of a notch and a home bar', as
     await closeGames();
     const page = await browser.context.newPage();
     if (insets) {
-      await page.addInitScript(() => {
+      // As an iPhone's notch and home bar would (the page reads them as it would env()).
+      await page.addInitScript(() => document.addEventListener('DOMContentLoaded', () => {
         document.documentElement.style.setProperty('--bb-safe-top', '47px');
         document.documentElement.style.setProperty('--bb-safe-bottom', '34px');
-      });
+      }));
     }
     await page.goto(url);
     await page.waitForFunction(() => window.__bb.frames > 10 && window.__bb.snapshot().buttons.play);
