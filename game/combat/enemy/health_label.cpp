@@ -14,6 +14,7 @@ namespace {
 
 // The bar under the number, in reference units (a 360-dp-wide phone shows 3 units a dp).
 constexpr engine::Vec2 kBarSize{64, 14};
+constexpr float kBarGap = 6;  // between the digits' box and the bar
 constexpr engine::Color kBarBack{0.1f, 0.1f, 0.12f, 0.85f};
 constexpr engine::Color kBarFill{0.93f, 0.27f, 0.25f, 1};
 
@@ -96,6 +97,7 @@ engine::Text& AttachHealthLabel(engine::GameObject& owner, EnemyBase& enemy,
     barLayout.anchorMin = barLayout.anchorMax = {0.5f, 0};
     barLayout.pivot = {0.5f, 1};
     barLayout.sizeDelta = kBarSize;
+    barLayout.SetAnchoredPosition({0, -kBarGap});
     auto& back = bar.AddComponent<engine::Image>();
     back.SetColor(kBarBack);
     back.SetCornerRadius(kBarSize.y / 2);
