@@ -16,8 +16,7 @@ mergeInto(LibraryManager.library, {
       return window.__bb;
     },
 
-    // An invisible element padded by the safe-area insets, so the browser works them out. A
-    // test may stand in for a notch by setting --bb-safe-top (and the others) on the page.
+    // An invisible element padded by the safe-area insets, so the browser works them out.
     insetProbe: null,
     sidewaysQuery: null,
     readInsets: function() {
@@ -25,10 +24,10 @@ mergeInto(LibraryManager.library, {
         var probe = document.createElement('div');
         probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;' +
             'pointer-events:none;' +
-            'padding-left:var(--bb-safe-left, env(safe-area-inset-left, 0px));' +
-            'padding-top:var(--bb-safe-top, env(safe-area-inset-top, 0px));' +
-            'padding-right:var(--bb-safe-right, env(safe-area-inset-right, 0px));' +
-            'padding-bottom:var(--bb-safe-bottom, env(safe-area-inset-bottom, 0px));';
+            'padding-left:env(safe-area-inset-left, 0px);' +
+            'padding-top:env(safe-area-inset-top, 0px);' +
+            'padding-right:env(safe-area-inset-right, 0px);' +
+            'padding-bottom:env(safe-area-inset-bottom, 0px);';
         document.body.appendChild(probe);
         BBPage.insetProbe = probe;
       }

@@ -99,11 +99,10 @@ test('the safe-area insets keep the buttons clear of a notch and a home bar', as
     await closeGames();
     const page = await browser.context.newPage();
     if (insets) {
-      // As an iPhone's notch and home bar would (the page reads them as it would env()).
-      await page.addInitScript(() => document.addEventListener('DOMContentLoaded', () => {
-        document.documentElement.style.setProperty('--bb-safe-top', '47px');
-        document.documentElement.style.setProperty('--bb-safe-bottom', '34px');
-      }));
+      // As an iPhone's notch and home bar would.
+      const cdp = await browser.context.newCDPSession(page);
+      await cdp.send('Emulation.setSafeAreaInsetsOverride',
+          {insets: {top: 47, bottom: 34, left: 0, right: 0}});
     }
     await page.goto(url);
     await page.waitForFunction(() => window.__bb.frames > 10 && window.__bb.snapshot().buttons.play);
