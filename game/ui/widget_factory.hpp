@@ -22,6 +22,10 @@ std::string FlatSprite(engine::Color colour);
 // stay at the corners (where a thumb and the eye look for them).
 void PinToTopCorner(engine::GameObject& object, const UiRect& place);
 
+// Puts a placed object at `place` measured from its parent's top-left corner, not the screen's,
+// so the parts of a card stay on the card whatever the screen's shape.
+void PlaceInParent(engine::GameObject& go, const UiRect& place);
+
 class WidgetFactory {
   public:
     WidgetFactory(engine::World& world, const UiColours& colours)
