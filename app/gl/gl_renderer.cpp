@@ -191,6 +191,9 @@ void GlRenderer::UploadNewMeshes(const engine::MeshLibrary& library) {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(engine::MeshVertex),
                               Offset(offsetof(engine::MeshVertex, normal)));
+        glEnableVertexAttribArray(6);
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(engine::MeshVertex),
+                              Offset(offsetof(engine::MeshVertex, color)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),

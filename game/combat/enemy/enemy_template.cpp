@@ -32,8 +32,8 @@ engine::ParticleEffect& BuildEnemyParts(engine::GameObject& root, EnemyBase& ene
 
     engine::GameObject& model = world.CreateObject("Model", &root.transform());
     model.transform().SetLocalPosition(centre);
-    auto& renderer = model.AddComponent<engine::MeshRenderer>(look.shape, look.modelSize,
-                                                              engine::Color::White());
+    auto& renderer = model.AddComponent<engine::MeshRenderer>();
+    renderer.SetCompound(look.mesh);
 
     engine::GameObject& marker = world.CreateObject("MoveTarget", &root.transform());
     marker.transform().SetLocalPosition(look.step);
