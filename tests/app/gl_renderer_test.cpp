@@ -121,7 +121,7 @@ TEST(FontFile, AFileThatIsMissingOrIsNoFontIsNamed) {
 
 TEST_F(GlRendererTest, DrawsIntoTheLetterboxedViewportOnly) {
     Open(300, 400);
-    const Viewport viewport = sdl::FitViewport(300, 400);  // 225 x 400 at x = 37
+    const Viewport viewport{37, 0, 225, 400};
     RenderList list = Cleared();
     Add(list, UiShape::Rect, {10, 10}, {50, 50}, {1, 0, 0, 1});
     Add(list, UiShape::Rect, {200, 100}, {100, 20}, {1, 0, 0, 1});  // runs past the right edge
