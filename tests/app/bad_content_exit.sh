@@ -7,7 +7,7 @@ game=$1 content=$2 scratch=$3
 # expect_refusal <value of initialBalance> <message>
 expect_refusal() {
   rm -rf "$scratch" && mkdir -p "$scratch" && cp -r "$content" "$scratch/content" || exit 1
-  sed "s/\"initialBalance\": 50/\"initialBalance\": $1/" "$content/config.json" > "$scratch/content/config.json"
+  sed "s/\"initialBalance\": [0-9]*/\"initialBalance\": $1/" "$content/config.json" > "$scratch/content/config.json"
   "$game" --headless --frames 1 --content "$scratch/content" --data-dir "$scratch/data" 2> "$scratch/err"
   status=$?
   cat "$scratch/err"

@@ -26,7 +26,7 @@ TEST(ConfigBuilder, EachBuildCopiesTheAuthoredValuesAndKeepsTheWorldsBalance) {
 
     SceneData& first = game::BuildConfig(world, content, {});
     EXPECT_EQ(&first.GetBalanceData(), &world.Use<game::RunningConfig>().Balance());
-    EXPECT_EQ(first.GetBalanceData().initialBalance, 50);
+    EXPECT_EQ(first.GetBalanceData().initialBalance, 0);
     first.GetBalanceData().Balance(77);
     first._health.at(0) = {1, 1};
 

@@ -31,7 +31,7 @@ TEST(ContentReading, NumbersNoTypeCanHoldNameTheirField) {
     for (const std::string& number :
          {std::string("1e400"), std::string("-1e400"), "9" + std::string(3000, '9')}) {
         ContentCopy copy;
-        ReplaceText(copy, "config.json", "\"initialBalance\": 50", "\"initialBalance\": " + number);
+        ReplaceText(copy, "config.json", "\"initialBalance\": 0", "\"initialBalance\": " + number);
         EXPECT_THAT(LoadError(copy),
                     HasSubstr("config.json: field \"balance.initialBalance\": number too large"));
     }

@@ -30,6 +30,8 @@ class Spine : public GameFixture {
 }  // namespace
 
 TEST_F(Spine, FreshInstallBootsIntoLevelOneWithTheFirstRunKeys) {
+    // The shipped levels start with no money, which an empty store would show as well.
+    content.config.initialBalance = 50;
     Boot();
     EXPECT_EQ(world.scenes().ActiveScene()->buildIndex(), game::kGameSceneIndex);
     EXPECT_EQ(world.scenes().sceneCount(), 1) << "the boot scene is gone";

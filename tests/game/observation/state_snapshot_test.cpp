@@ -75,7 +75,7 @@ TEST_F(StateSnapshotTest, ButtonCentresAreWhereATapPressesThemOnAnyScreen) {
         Settle();
         json before = Take();
         EXPECT_EQ(before["windows"], json::array({"game"}));
-        EXPECT_EQ(before["balance"], 50);
+        EXPECT_EQ(before["balance"], 0);  // the shipped starting balance
         EXPECT_EQ(before["level"]["title"], "LEVEL 1");
         EXPECT_EQ(before["level"]["number"], 1);
         EXPECT_EQ(before["level"]["index"], 0);

@@ -17,7 +17,7 @@ TEST(GameContent, ShippedContentLoadsWithFortyLevelsAndTheirRows) {
               content.flow.catalogue.levels.size());
     EXPECT_GE(content.config.sceneData.Health().size(), content.flow.catalogue.levels.size());
     EXPECT_GE(content.config.sceneData.HealthColor().size(), 6u);
-    EXPECT_EQ(content.config.initialBalance, 50);
+    EXPECT_EQ(content.config.initialBalance, 0);
 }
 
 TEST(GameContent, EveryProblemNamesTheFileTheFieldAndWhatWasExpected) {
