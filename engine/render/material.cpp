@@ -35,9 +35,14 @@ void Material::SetColor(std::string_view name, Color c) {
 }
 
 Color Material::color() const {
-    if (std::size_t i = IndexOf(kMainColor); i < count_)
-        return properties_[i].value;
-    return GetColor("_Color");
+    Color base = HasProperty(kMainColor) ? GetColor(kMainColor) : GetColor("_Color");
+    if (std::size_t i = IndexOf(kFlashColor); i < count_ && properties_[i].value.a > 0) {
+        const Color flash = properties_[i].value;
+        const float k = std::min(flash.a, 1.0f);
+        base = {base.r + (flash.r - base.r) * k, base.g + (flash.g - base.g) * k,
+                base.b + (flash.b - base.b) * k, base.a};
+    }
+    return base;
 }
 
 }  // namespace engine

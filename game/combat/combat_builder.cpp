@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/combat/effect_parts.hpp"
 #include "game/combat/enemy/enemy_template.hpp"
+#include "game/combat/feedback/feedback_parts.hpp"
 #include "game/combat/tower/look_at_camera.hpp"
 #include "game/combat/tower/tower_parts.hpp"
 
@@ -69,6 +70,7 @@ CombatObjects BuildCombat(engine::World& world, const CombatContent& content,
                                               .labels = labels.transform(),
                                               .wall = wall.transform()}));
     }
+    BuildCombatFeedback(world, content, labels.transform(), built.towers);
     return built;
 }
 

@@ -6,6 +6,7 @@
 #include "game/sound/sound_settings.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
+#include "game/ui/motion_settings.hpp"
 #include "game/ui/saved_progress_notice.hpp"
 #include "game/ui/scene_ui.hpp"
 #include "game/ui/settings_expand_button.hpp"
@@ -89,6 +90,8 @@ void BuildSettingsPanel(WidgetFactory& ui, Transform& root, UI::SettingsExpandBu
               &SoundSettings::SetSoundEnabled);
     addSwitch("MusicButton", at.musicButton, "MUSIC", &SoundSettings::MusicEnabled,
               &SoundSettings::SetMusicEnabled);
+    addSwitch("ReduceMotionButton", at.reduceMotionButton, "REDUCE MOTION",
+              &MotionSettings::ReduceMotionEnabled, &MotionSettings::SetReduceMotionEnabled);
     auto& hide = ui.ShownButton<UI::HideSettingsButton>(panel.transform(), "HideSettingsButton",
                                                         at.hideSettingsButton,
                                                         colours.primaryButton, "CLOSE", 56);

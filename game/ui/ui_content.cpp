@@ -48,6 +48,7 @@ GameWindowLayout GameWindowLayout::Load(const ContentNode& window, const Content
         .vibrationButton = ReadRect(places["vibrationButton"]),
         .soundButton = ReadRect(places["soundButton"]),
         .musicButton = ReadRect(places["musicButton"]),
+        .reduceMotionButton = ReadRect(places["reduceMotionButton"]),
         .hideSettingsButton = ReadRect(places["hideSettingsButton"]),
     };
 }

@@ -32,7 +32,8 @@ struct GameWindowLayout {
     // Shown over the board only when saved progress was lost.
     UiRect savedProgressNotice;
     // The settings panel under the settings button, with its two buttons.
-    UiRect settingsPanel, vibrationButton, soundButton, musicButton, hideSettingsButton;
+    UiRect settingsPanel, vibrationButton, soundButton, musicButton, reduceMotionButton,
+        hideSettingsButton;
 
     static GameWindowLayout Load(const ContentNode& window, const ContentNode& places);
 };

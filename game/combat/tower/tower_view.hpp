@@ -46,6 +46,8 @@ class TowerView : public engine::Behaviour {
     void Link(const Links& links) { _links = links; }
 
     Gameplay::Shooting& Shooting() const;
+    // The body that pulses when power is added.
+    engine::Transform& ScaleModel() const { return *_links.scaleModel; }
     int TowerPower() const { return towerPower; }
     void SetTowerPower(int value) { towerPower = value; }
     EnemyBase* Enemy() const;
