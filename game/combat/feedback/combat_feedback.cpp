@@ -27,7 +27,7 @@ Effect* FreeOrOldest(const std::vector<engine::Ref<Effect>>& pool) {
     return chosen;
 }
 
-constexpr float kNumberSpread = 0.28f;  // world units either side
+constexpr float kNumberSpread = 0.4f;  // world units either side
 
 }  // namespace
 

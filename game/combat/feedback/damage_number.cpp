@@ -21,8 +21,9 @@ void DamageNumber::Show(engine::Transform& enemy, engine::Vec3 at, int damage) {
     _start = at;
     _damage = damage;
     _elapsed = 0;
-    gameObject().SetActive(true);
+    // Posed first: the label takes its place on the screen as it is shown.
     Pose();
+    gameObject().SetActive(true);
 }
 
 bool DamageNumber::Join(engine::Transform& enemy, int damage) {

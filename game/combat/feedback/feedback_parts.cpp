@@ -58,7 +58,8 @@ void BuildCombatFeedback(
         go.SetActive(false);
         links.crumbles.push_back({.tower = tower, .crumble = crumble});
     }
-    if (engine::Camera* camera = engine::Camera::main(world))
+    // Built in the same construction as the camera, which is not yet enabled as the main one.
+    if (auto* camera = world.FindFirstObjectOfType<engine::Camera>(true))
         links.shake = camera->gameObject().AddComponent<CameraShake>();
     links.blastRadius = content.bomber.explosionRadius;
     links.numberOffset = content.simple.labelOffset + engine::Vec3{0, 0.35f, 0};
