@@ -6,35 +6,34 @@
 namespace game {
 
 void HitFlashes::Flash(engine::MeshRenderer& renderer, engine::Color colour, float seconds) {
+    if (seconds <= 0)
+        return;
     Slot* same = nullptr;
     Slot* free = nullptr;
-    Slot* oldest = &_slots.front();
+    Slot* oldest = nullptr;
     for (Slot& slot : _slots) {
-        if (slot.renderer.Get() == &renderer)
-            same = &slot;
-        else if (!slot.renderer.Get())
+        if (!InUse(slot))
             free = free ? free : &slot;
-        else if (slot.elapsed > oldest->elapsed)
+        else if (slot.renderer.Get() == &renderer)
+            same = &slot;
+        else if (!oldest || slot.elapsed > oldest->elapsed)
             oldest = &slot;
     }
     Slot& chosen = same ? *same : free ? *free : *oldest;
-    if (engine::MeshRenderer* old = chosen.renderer.Get(); old && old != &renderer)
+    if (!InUse(chosen))
+        ++_active;
+    else if (engine::MeshRenderer* old = chosen.renderer.Get(); old && old != &renderer)
         old->material().SetColor(engine::Material::kFlashColor, engine::Color::Clear());
     chosen = {.renderer = renderer, .colour = colour, .seconds = seconds, .elapsed = 0};
     Show(chosen);
 }
 
-int HitFlashes::Active() const {
-    int count = 0;
-    for (const Slot& slot : _slots)
-        count += slot.renderer.Get() ? 1 : 0;
-    return count;
-}
-
 void HitFlashes::Update() {
+    if (_active == 0)
+        return;
     const float dt = world().time().deltaTime();
     for (Slot& slot : _slots) {
-        if (!slot.renderer.Get())
+        if (!InUse(slot))
             continue;
         slot.elapsed += dt;
         Show(slot);
@@ -42,16 +41,18 @@ void HitFlashes::Update() {
 }
 
 void HitFlashes::Show(Slot& slot) {
-    engine::MeshRenderer& renderer = *slot.renderer;
-    const float t = slot.seconds > 0 ? slot.elapsed / slot.seconds : 1.0f;
-    if (t >= 1) {
-        renderer.material().SetColor(engine::Material::kFlashColor, engine::Color::Clear());
-        slot.renderer.Reset();
+    engine::MeshRenderer* renderer = slot.renderer.Get();
+    const float t = slot.elapsed / slot.seconds;
+    if (!renderer || t >= 1) {
+        if (renderer)
+            renderer->material().SetColor(engine::Material::kFlashColor, engine::Color::Clear());
+        slot = {};
+        --_active;
         return;
     }
     engine::Color colour = slot.colour;
     colour.a *= 1 - engine::EvaluateEase(engine::Ease::OutQuad, t);
-    renderer.material().SetColor(engine::Material::kFlashColor, colour);
+    renderer->material().SetColor(engine::Material::kFlashColor, colour);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ class HitFlashes : public engine::Behaviour {
 
     void Flash(engine::MeshRenderer& renderer, engine::Color colour, float seconds);
     // How many renderers are flashing now.
-    int Active() const;
+    int Active() const { return _active; }
 
     void Update() override;
 
@@ -26,12 +26,14 @@ class HitFlashes : public engine::Behaviour {
     struct Slot {
         engine::Ref<engine::MeshRenderer> renderer;
         engine::Color colour;
-        float seconds = 0;
+        float seconds = 0;  // 0: the slot is free
         float elapsed = 0;
     };
-    static void Show(Slot& slot);
+    static bool InUse(const Slot& slot) { return slot.seconds > 0; }
+    void Show(Slot& slot);
 
     std::array<Slot, kSlots> _slots{};
+    int _active = 0;  // slots in use: nothing to walk while no flash is on
 };
 
 }  // namespace game
