@@ -77,9 +77,9 @@ void BuildSettingsPanel(WidgetFactory& ui, Transform& root, UI::SettingsExpandBu
                 .onImage = FlatSprite(colours.upgradeOn),
                 .offImage = FlatSprite(colours.upgradeOff)});
     const auto addSwitch = [&](const char* name, const UiRect& place, const char* label,
-                               bool (*isOn)(), void (*setOn)(bool)) {
+                               bool (*isOn)(), void (*setOn)(bool), float fontSize = 56) {
         auto& button = ui.ShownButton<UI::SwitchButton>(panel.transform(), name, place,
-                                                        colours.upgradeOn, label, 56);
+                                                        colours.upgradeOn, label, fontSize);
         button.Link({.targetImage = button.gameObject().GetComponent<engine::Image>(),
                      .onImage = FlatSprite(colours.upgradeOn),
                      .offImage = FlatSprite(colours.upgradeOff),
@@ -91,7 +91,7 @@ void BuildSettingsPanel(WidgetFactory& ui, Transform& root, UI::SettingsExpandBu
     addSwitch("MusicButton", at.musicButton, "MUSIC", &SoundSettings::MusicEnabled,
               &SoundSettings::SetMusicEnabled);
     addSwitch("ReduceMotionButton", at.reduceMotionButton, "REDUCE MOTION",
-              &MotionSettings::ReduceMotionEnabled, &MotionSettings::SetReduceMotionEnabled);
+              &MotionSettings::ReduceMotionEnabled, &MotionSettings::SetReduceMotionEnabled, 46);
     auto& hide = ui.ShownButton<UI::HideSettingsButton>(panel.transform(), "HideSettingsButton",
                                                         at.hideSettingsButton,
                                                         colours.primaryButton, "CLOSE", 56);
