@@ -9,7 +9,10 @@ option(BB_PRECOMPILED_HEADERS "Precompile the standard library, nlohmann-json an
 set(BB_UNITY_EXCLUDED
     bench/game/combat_bench.cpp
     engine/physics/shapes.cpp
-    game/gameplay/combat_builder.cpp)
+    tests/app/board_screenshot_test.cpp
+    tests/app/monkey_test.cpp
+    tests/engine/events/owned_event_test.cpp
+    tests/game/config/config_content_test.cpp)
 
 # The headers nearly every file includes, or that cost the most to parse.
 set(BB_PCH_LIBRARY
@@ -62,9 +65,9 @@ function(bb_fast_build target kind)
     bb_pch_provider(${kind})
     target_precompile_headers(${target} REUSE_FROM bb_pch_${kind})
   endif()
-  # Tests stay one file each: their fixtures and helpers reuse short names (Listener, kFrame) at
-  # file scope, which would clash as often as a test is added.
-  if(NOT BB_UNITY_BUILD OR kind STREQUAL "TEST")
+  # Tests build by folder too (their objects were two thirds of a sanitizer build); the few whose
+  # file-scope helper names clash with a neighbour's are in BB_UNITY_EXCLUDED.
+  if(NOT BB_UNITY_BUILD)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)

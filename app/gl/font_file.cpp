@@ -1,19 +1,20 @@
 #include "app/gl/font_file.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "engine/storage/file_io.hpp"
 
 namespace bb::gl {
 
+// Read as the content files are: the page then carries no stream library for this one file.
 bool LoadFontFile(const std::string& path, engine::FontFace& font, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    engine::FileReadResult read = engine::ReadFileBytes(path);
+    if (read.status != engine::FileReadResult::Status::Ok) {
+        error = read.status == engine::FileReadResult::Status::Missing ? path + ": cannot be read"
+                                                                       : read.error;
         return false;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes(read.bytes.begin(), read.bytes.end());
     std::string why;
     if (!font.Load(std::move(bytes), why)) {
         error = path + ": " + why;

@@ -34,17 +34,35 @@ function compress(dir, name) {
   writeFileSync(`${file}.gz`, execFileSync('gzip', ['-9', '-n', '-c', file], {maxBuffer: 1 << 30}));
 }
 
-// Local names shortened and dead code dropped; names outside functions stay, since the page's
-// own script and the wasm's imports reach the runtime by them.
+// Every name shortened, top-level ones too, and dead code dropped: the wasm reaches the runtime
+// through a table of its own, not by name. `Module` stays, as the page's inline script fills it
+// in before this script runs.
 async function minifyScript(dir) {
   const file = join(dir, 'block-bastion.js');
-  const {code} = await minify(readFileSync(file, 'utf8'),
-      {ecma: 2020, compress: {passes: 2}, mangle: true, format: {comments: false}});
+  const {code} = await minify(readFileSync(file, 'utf8'), {ecma: 2020, toplevel: true,
+    compress: {passes: 2}, mangle: {reserved: ['Module']}, format: {comments: false}});
   writeFileSync(file, code);
+}
+
+// The page is sent twice on a first visit (for the player and for the offline copy): its
+// comments and indentation go, and its inline script is shortened like the runtime's (its
+// top-level names stay: the runtime reads `Module` by name).
+async function minifyPage(dir) {
+  const file = join(dir, 'block-bastion.html');
+  let page = readFileSync(file, 'utf8').replace(/<!--[\s\S]*?-->\n?/g, '');
+  page = page.replace(/<style>([\s\S]*?)<\/style>/, (_, css) => '<style>' +
+      css.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s*\n\s*/g, '').replace(/\s*([{}:;,])\s*/g, '$1') +
+      '</style>');
+  const inline = /<script>([\s\S]*?)<\/script>/;
+  const {code} = await minify(page.match(inline)[1],
+      {ecma: 2020, compress: {passes: 2}, mangle: true, format: {comments: false}});
+  page = page.replace(inline, () => `<script>${code}</script>`).replace(/\n\s+/g, '\n');
+  writeFileSync(file, page);
 }
 
 export async function packSite(dir) {
   await minifyScript(dir);
+  await minifyPage(dir);
   mkdirSync(join(dir, 'icons'), {recursive: true});
   for (const name of [MANIFEST, ...ICONS]) copyFileSync(join(source, name), join(dir, name));
   const files = {};

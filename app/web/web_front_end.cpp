@@ -81,8 +81,9 @@ bool WebFrontEnd::Run(const std::string& fontPath) {
     bb_on_hand_over(HandOverThunk, this);
     FitCanvas();
     bb_report_state(0, saveCount_);
-    // 0 fps: driven by the browser's animation frames; false: return to the caller now.
-    emscripten_set_main_loop_arg(FrameThunk, this, 0, false);
+    // Driven by the browser's animation frames, straight from the page's own loop (emscripten's
+    // main loop would bring a runtime of its own into the page's script); returns now.
+    emscripten_request_animation_frame_loop(AnimationFrame, this);
     return true;
 }
 
@@ -109,8 +110,16 @@ EM_BOOL WebFrontEnd::OnContextRestored(int, const void*, void* self) {
     return EM_TRUE;
 }
 
-void WebFrontEnd::FrameThunk(void* self) {
-    static_cast<WebFrontEnd*>(self)->Frame();
+// Every animation frame; a game frame every `refreshesPerFrame_` of them. False ends the loop.
+EM_BOOL WebFrontEnd::AnimationFrame(double, void* self) {
+    auto& front = *static_cast<WebFrontEnd*>(self);
+    if (front.stopped_)
+        return EM_FALSE;
+    if (++front.refreshesWaited_ < front.refreshesPerFrame_)
+        return EM_TRUE;
+    front.refreshesWaited_ = 0;
+    front.Frame();
+    return front.stopped_ ? EM_FALSE : EM_TRUE;
 }
 
 void WebFrontEnd::VisibilityThunk(void* self, int hidden) {
@@ -175,7 +184,7 @@ void WebFrontEnd::Frame() {
                     static_cast<double>(world_.time().frameCount()));
     if (world_.application().QuitRequested()) {
         RequestSave();
-        emscripten_cancel_main_loop();
+        stopped_ = true;
     }
 }
 
@@ -198,11 +207,7 @@ void WebFrontEnd::FitCanvas() {
 }
 
 void WebFrontEnd::FollowTargetFrameRate() {
-    const int target = world_.application().targetFrameRate();
-    if (target == loopFrameRate_)
-        return;
-    loopFrameRate_ = target;
-    emscripten_set_main_loop_timing(EM_TIMING_RAF, RefreshesPerFrame(target));
+    refreshesPerFrame_ = RefreshesPerFrame(world_.application().targetFrameRate());
 }
 
 void WebFrontEnd::DeliverInput() {
@@ -249,7 +254,7 @@ void WebFrontEnd::HandOver() {
     RequestSave();
     handedOver_ = true;
     clock_.Pause();
-    emscripten_cancel_main_loop();
+    stopped_ = true;
     bb_report_state(1, saveCount_);
 }
 

@@ -32,7 +32,7 @@ class WebFrontEnd {
     bool Run(const std::string& fontPath);
 
   private:
-    static void FrameThunk(void* self);
+    static EM_BOOL AnimationFrame(double timeMs, void* self);
     static void VisibilityThunk(void* self, int hidden);
     static void HandOverThunk(void* self);
     static EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* self);
@@ -69,7 +69,9 @@ class WebFrontEnd {
     double pixelRatio_ = 1;
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;
-    int loopFrameRate_ = -1;  // the target frame rate the loop's timing was last set for
+    int refreshesPerFrame_ = 1;  // animation frames each game frame lasts (target frame rate)
+    int refreshesWaited_ = 0;
+    bool stopped_ = false;  // the loop ends at the next animation frame
     int saveCount_ = 0;
     bool handedOver_ = false;
 };

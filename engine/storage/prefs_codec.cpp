@@ -102,33 +102,33 @@ std::string EncodePrefs(const PrefsMap& values) {
 
 namespace {
 
-// The parser keeps the last of two equal keys without a word; the store must not.
-class DuplicateFinder {
+// The parser keeps the last of two equal keys without a word; the store must not. Builds the
+// document as the plain parser does (the content files are read through the same event parser,
+// so the page carries one parser, not two) and notes every key seen twice on the way.
+class DuplicateFinder : public nlohmann::detail::json_sax_dom_parser<json> {
   public:
-    bool operator()(int, json::parse_event_t event, const json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-                open_.emplace_back();
-                break;
-            case json::parse_event_t::object_end:
-                open_.pop_back();
-                break;
-            case json::parse_event_t::key: {
-                const std::string& key = parsed.get_ref<const std::string&>();
-                const bool repeated = !open_.back().insert(key).second;
-                if (open_.size() == 1) {
-                    section_ = key;
-                    if (repeated)
-                        sections.insert(key);
-                } else if (open_.size() == 2 && repeated) {
-                    entries.emplace(section_, key);
-                }
-                break;
-            }
-            default:
-                break;
+    explicit DuplicateFinder(json& root) : json_sax_dom_parser(root, /*allow_exceptions=*/false) {}
+
+    bool start_object(std::size_t size) {
+        open_.emplace_back();
+        return json_sax_dom_parser::start_object(size);
+    }
+
+    bool end_object() {
+        open_.pop_back();
+        return json_sax_dom_parser::end_object();
+    }
+
+    bool key(std::string& key) {
+        const bool repeated = !open_.back().insert(key).second;
+        if (open_.size() == 1) {
+            section_ = key;
+            if (repeated)
+                sections.insert(key);
+        } else if (open_.size() == 2 && repeated) {
+            entries.emplace(section_, key);
         }
-        return true;
+        return json_sax_dom_parser::key(key);
     }
 
     std::set<std::string> sections;                         // top-level names seen twice
@@ -142,14 +142,9 @@ class DuplicateFinder {
 }  // namespace
 
 PrefsDecodeResult DecodePrefs(std::string_view text) {
-    DuplicateFinder duplicates;
-    const json doc = json::parse(
-        text,
-        [&](int depth, json::parse_event_t event, json& parsed) {
-            return duplicates(depth, event, parsed);
-        },
-        /*allow_exceptions=*/false);
-    if (doc.is_discarded())
+    json doc;
+    DuplicateFinder duplicates(doc);
+    if (!json::sax_parse(text, &duplicates))
         return {std::nullopt, "not valid JSON", {}};
     if (!doc.is_object())
         return {std::nullopt, "top level is not an object", {}};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -103,6 +104,19 @@ class GlRendererTest : public ::testing::Test {
     std::unique_ptr<GlRenderer> renderer_;
     std::vector<std::uint8_t> pixels_;
 };
+
+// The label font is read like a content file: a file that is missing or is no font is named.
+TEST(FontFile, AFileThatIsMissingOrIsNoFontIsNamed) {
+    engine::FontFace font;
+    std::string error;
+    const std::string missing = ::testing::TempDir() + "bb-no-such-font.ttf";
+    EXPECT_FALSE(LoadFontFile(missing, font, error));
+    EXPECT_EQ(error, missing + ": cannot be read");
+    const std::string notFont = ::testing::TempDir() + "bb-not-a-font.ttf";
+    std::ofstream(notFont) << "no font here";
+    EXPECT_FALSE(LoadFontFile(notFont, font, error));
+    EXPECT_EQ(error.rfind(notFont + ": ", 0), 0u) << error;
+}
 
 TEST_F(GlRendererTest, DrawsIntoTheLetterboxedViewportOnly) {
     Open(300, 400);
