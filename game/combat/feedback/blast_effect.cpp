@@ -5,7 +5,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/mesh_library.hpp"
-#include "engine/render/render_system.hpp"
 #include "engine/render/world_painter.hpp"
 #include "engine/tween/ease.hpp"
 
@@ -23,23 +22,7 @@ constexpr engine::Color kRingColour{1.0f, 0.7f, 0.25f, 0.85f};
 void BlastEffect::Play(engine::Vec3 at, float radius) {
     transform().SetPosition(at);
     _radius = radius;
-    _elapsed = 0;
-    gameObject().SetActive(true);
-}
-
-void BlastEffect::OnEnable() {
-    world().Use<engine::RenderSystem>().Add(*this);
-}
-
-void BlastEffect::OnDisable() {
-    if (auto* system = world().TryGet<engine::RenderSystem>())
-        system->Remove(*this);
-}
-
-void BlastEffect::Update() {
-    _elapsed += world().time().deltaTime();
-    if (_elapsed >= kSeconds)
-        gameObject().SetActive(false);
+    Restart();
 }
 
 void BlastEffect::Draw(engine::WorldPainter& painter) const {
@@ -47,13 +30,13 @@ void BlastEffect::Draw(engine::WorldPainter& painter) const {
     using engine::EvaluateEase;
     const engine::Vec3 at = transform().position();
     const std::uint8_t unlit = engine::instance_flags::kUnlit;
-    if (_elapsed < kFlashSeconds) {
-        const float t = _elapsed / kFlashSeconds;
+    if (Elapsed() < kFlashSeconds) {
+        const float t = Elapsed() / kFlashSeconds;
         engine::Color c = kFlashColour;
         c.a *= 1 - EvaluateEase(Ease::InQuad, t);
         painter.Sphere(at, _radius * (0.25f + 0.6f * EvaluateEase(Ease::OutExpo, t)), c, unlit);
     }
-    const float t = _elapsed / kSeconds;
+    const float t = Elapsed() / kSeconds;
     const float ring = _radius * (0.2f + 1.1f * EvaluateEase(Ease::OutCubic, t));
     engine::Color c = kRingColour;
     c.a *= 1 - EvaluateEase(Ease::InCubic, t);

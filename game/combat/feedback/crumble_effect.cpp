@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/render/render_system.hpp"
 #include "engine/render/world_painter.hpp"
 #include "engine/tween/ease.hpp"
 
@@ -25,23 +24,7 @@ float Wobble(int index, float scale) {
 }  // namespace
 
 void CrumbleEffect::Play() {
-    _elapsed = 0;
-    gameObject().SetActive(true);
-}
-
-void CrumbleEffect::OnEnable() {
-    world().Use<engine::RenderSystem>().Add(*this);
-}
-
-void CrumbleEffect::OnDisable() {
-    if (auto* system = world().TryGet<engine::RenderSystem>())
-        system->Remove(*this);
-}
-
-void CrumbleEffect::Update() {
-    _elapsed += world().time().deltaTime();
-    if (_elapsed >= kSeconds)
-        gameObject().SetActive(false);
+    Restart();
 }
 
 void CrumbleEffect::Draw(engine::WorldPainter& painter) const {
@@ -50,7 +33,7 @@ void CrumbleEffect::Draw(engine::WorldPainter& painter) const {
     const engine::Vec3 foot = transform().position();
     const engine::Vec3 block{_links.size.x / kColumns, _links.size.y / kLayers,
                              _links.size.z / kColumns};
-    const float life = _elapsed / kSeconds;
+    const float life = Elapsed() / kSeconds;
     engine::Color colour = _links.colour;
     if (life > kCrumbleFadeFrom)
         colour.a *=
@@ -64,7 +47,7 @@ void CrumbleEffect::Draw(engine::WorldPainter& painter) const {
                                          (static_cast<float>(k) - 0.5f) * block.z};
                 // Higher blocks start later and fly further out.
                 const float delay = 0.05f * static_cast<float>(layer) + Wobble(index, 0.03f);
-                const float t = std::clamp((_elapsed - delay) / kFallSeconds, 0.0f, 1.0f);
+                const float t = std::clamp((Elapsed() - delay) / kFallSeconds, 0.0f, 1.0f);
                 const float landed = block.y * 0.5f;
                 // Falls with gravity's ease-in, then one small bounce.
                 const float drop = EvaluateEase(Ease::InQuad, std::min(t * 1.25f, 1.0f));

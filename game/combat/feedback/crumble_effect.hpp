@@ -1,15 +1,15 @@
 #pragma once
 // A breaking tower falling apart: blocks of its body tumble out and down, bounce once on the
 // ground and fade. Drawn from the time since Play alone, so it looks the same every time.
-#include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
-#include "engine/render/world_renderable.hpp"
+#include "game/combat/feedback/timed_effect.hpp"
 
 namespace game {
 
-class CrumbleEffect : public engine::Behaviour, public engine::WorldRenderable {
+class CrumbleEffect : public TimedEffect {
   public:
     static constexpr float kSeconds = 1.2f;
+    CrumbleEffect() : TimedEffect(kSeconds) {}
 
     struct Links {
         engine::Vec3 size;  // the standing tower's body
@@ -19,16 +19,11 @@ class CrumbleEffect : public engine::Behaviour, public engine::WorldRenderable {
 
     // The body's foot stands at this object's position.
     void Play();
-    float Elapsed() const { return _elapsed; }
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
     void Draw(engine::WorldPainter& painter) const override;
 
   private:
     Links _links{};
-    float _elapsed = 0;
 };
 
 }  // namespace game

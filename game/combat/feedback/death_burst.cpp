@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/render/render_system.hpp"
 #include "engine/render/world_painter.hpp"
 #include "engine/tween/ease.hpp"
 
@@ -24,35 +23,19 @@ void DeathBurst::Play(engine::Vec3 at, engine::Color colour, float size) {
     _colour = colour;
     _colour.a = 1;
     _size = size;
-    _elapsed = 0;
-    gameObject().SetActive(true);
-}
-
-void DeathBurst::OnEnable() {
-    world().Use<engine::RenderSystem>().Add(*this);
-}
-
-void DeathBurst::OnDisable() {
-    if (auto* system = world().TryGet<engine::RenderSystem>())
-        system->Remove(*this);
-}
-
-void DeathBurst::Update() {
-    _elapsed += world().time().deltaTime();
-    if (_elapsed >= kSeconds)
-        gameObject().SetActive(false);
+    Restart();
 }
 
 void DeathBurst::Draw(engine::WorldPainter& painter) const {
     using engine::Ease;
     using engine::EvaluateEase;
     const engine::Vec3 at = transform().position();
-    if (_elapsed < kBurstPopSeconds) {
-        const float t = _elapsed / kBurstPopSeconds;
+    if (Elapsed() < kBurstPopSeconds) {
+        const float t = Elapsed() / kBurstPopSeconds;
         painter.Sphere(at, _size * (0.45f + 0.35f * EvaluateEase(Ease::OutCubic, t)),
                        {1, 1, 1, 0.8f * (1 - t)}, engine::instance_flags::kUnlit);
     }
-    const float t = _elapsed / kSeconds;
+    const float t = Elapsed() / kSeconds;
     const float out = kShardThrow * _size * EvaluateEase(Ease::OutCubic, t);
     // Up and back down: an arc that ends below where it started, towards the road.
     const float height = _size * (kShardLift * 4 * t * (1 - t) - 0.4f * t * t);
