@@ -81,6 +81,12 @@ TEST_F(Feedback, EveryEffectGoesBackToItsPoolOnceItHasPlayedOut) {
     EXPECT_EQ(Playing(Pools().blasts), 1);
     EXPECT_EQ(ShownNumbers().size(), Pools().numbers.size());
     EXPECT_GT(Pools().flashes->Active(), 0);
+    // A tower given power glows as it pulses.
+    Tower(3).AddedPower(2);
+    const engine::MeshRenderer* body =
+        Tower(3).ScaleModel().gameObject().GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_GT(body->material().GetColor(engine::Material::kFlashColor).a, 0.5f);
     // A tower that loses its fight crumbles.
     EnemyBase& strong = Simple(0, 4, 50);
     for (int step = 0; step < 10 && !strong.HeldAt(); ++step) {
@@ -99,6 +105,7 @@ TEST_F(Feedback, EveryEffectGoesBackToItsPoolOnceItHasPlayedOut) {
     EXPECT_EQ(Playing(Pools().blasts), 0);
     EXPECT_TRUE(ShownNumbers().empty());
     EXPECT_EQ(Pools().flashes->Active(), 0);
+    EXPECT_EQ(body->material().GetColor(engine::Material::kFlashColor).a, 0.0f);
     for (const auto& entry : Pools().crumbles)
         EXPECT_FALSE(entry.crumble->gameObject().activeSelf());
 }
