@@ -93,6 +93,9 @@ class Event {
         CompactIfIdle();
     }
 
+    // Room for `handlers` entries, so subscribing up to that many allocates nothing.
+    void Reserve(std::size_t handlers) { entries_.reserve(handlers); }
+
     std::size_t Count() const {
         std::size_t n = 0;
         for (const auto& e : entries_)

@@ -16,6 +16,7 @@ class OwnedEvent : private Event<Args...> {
     using Base::Empty;
     using Base::Remove;
     using Base::RemoveAllFor;
+    using Base::Reserve;
     using Base::Subscribe;
 
   private:

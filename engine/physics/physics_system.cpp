@@ -18,6 +18,10 @@ void PhysicsSystem::Add(Collider& collider) {
     collider.slot_ = static_cast<std::uint32_t>(colliders_.size());
     colliders_.push_back(&collider);
     owners_.push_back({&collider.gameObject(), collider.Id().index});
+    // Placed afresh even if a collider at the same address stood here: its pairs start over.
+    if (collider.slot_ < placed_.size())
+        placed_[collider.slot_].collider = nullptr;
+    listChanged_ = true;
 }
 
 void PhysicsSystem::Remove(Collider& collider) {
@@ -30,6 +34,7 @@ void PhysicsSystem::Remove(Collider& collider) {
     owners_[slot] = owners_.back();
     owners_.pop_back();
     collider.slot_ = Collider::kUnlisted;
+    listChanged_ = true;
     // Its pairs are over: if it comes back while still overlapping, they enter again.
     std::uint32_t index = collider.Id().index;
     std::erase_if(touching_, [index](std::uint64_t key) {
@@ -47,6 +52,9 @@ std::uint64_t PhysicsSystem::PairKey(std::uint32_t a, std::uint32_t b) {
 
 void PhysicsSystem::OnPhysics() {
     Gather();
+    if (!anyChanged_ && !listChanged_)
+        return;  // the same colliders where they were: the same contacts, none new
+    listChanged_ = false;
     FindContacts();
     CollectEntered();
     for (std::size_t i = 0; i < entered_.size(); ++i)
@@ -59,16 +67,23 @@ void PhysicsSystem::Gather() {
     shapes_.resize(n);
     bounds_.resize(n);
     triggers_.resize(n);
+    changed_.resize(n);
     const std::uint64_t now = Transform::PoseClock();
+    std::uint8_t any = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Collider& collider = *colliders_[i];
         Placed& placed = placed_[i];
-        triggers_[i] = collider.isTrigger;
+        const bool trigger = collider.isTrigger;
+        triggers_[i] = trigger;
         if (placed.collider == &collider && collider.transform().UnchangedSince(placed.tick)) {
             // It stood still since the last step: its values decide, read once it stands.
             const Collider::ShapeValues values = collider.Values();
-            if (placed.hasValues && values == placed.values)
+            if (placed.hasValues && values == placed.values) {
+                changed_[i] = placed.trigger != trigger ? 1 : 0;
+                any |= changed_[i];
+                placed.trigger = trigger;
                 continue;
+            }
             placed.values = values;
             placed.hasValues = true;
         } else {
@@ -77,21 +92,45 @@ void PhysicsSystem::Gather() {
             placed.hasValues = false;
         }
         placed.tick = now;
+        placed.trigger = trigger;
+        changed_[i] = 1;
+        any = 1;
         collider.PlaceShape(shapes_[i], bounds_[i]);
     }
+    anyChanged_ = any != 0;
 }
 
 void PhysicsSystem::FindContacts() {
     contacts_.clear();
+    // Room for a contact per collider from the start, doubled as colliders are added: a busier
+    // step later on then finds the room already there instead of growing the list mid-battle.
+    if (contacts_.capacity() < colliders_.size())
+        contacts_.reserve(2 * colliders_.size());
+    // The lists filled from the contacts never hold more than they do, so they grow with them,
+    // not at their own later peaks.
+    if (touching_.capacity() < contacts_.capacity())
+        touching_.reserve(contacts_.capacity());
+    if (entered_.capacity() < contacts_.capacity())
+        entered_.reserve(contacts_.capacity());
+    before_.Reset(touching_.capacity());
+    for (std::uint64_t key : touching_)
+        before_.Insert(key);
     // Reads only this step's tables: the colliders themselves lie all over memory.
     auto consider = [this](std::uint32_t i, std::uint32_t j) {
         const Owner& a = owners_[i];
         const Owner& b = owners_[j];
-        if (a.object == b.object || !Overlaps(shapes_[i], shapes_[j]))
+        if (a.object == b.object)
+            return;
+        const std::uint64_t key = PairKey(a.index, b.index);
+        // Two colliders as they were in the last step: it found this pair then (the bounds are
+        // the same) and its answer holds, so the exact test is not run again.
+        const bool overlap =
+            changed_[i] | changed_[j] ? Overlaps(shapes_[i], shapes_[j]) : before_.Contains(key);
+        if (!overlap)
             return;
         // The trigger hears first; between two triggers the order is fixed by slot number.
         bool aFirst = triggers_[i] != triggers_[j] ? triggers_[i] != 0 : a.index < b.index;
-        contacts_.push_back({PairKey(a.index, b.index), aFirst ? i : j, aFirst ? j : i});
+        contacts_.push_back({key, aFirst ? i : j, aFirst ? j : i});
     };
     broadPhase_.FindPairs(bounds_, triggers_, consider);
 }
@@ -99,9 +138,6 @@ void PhysicsSystem::FindContacts() {
 // The contacts come in the broad phase's order; those that are new are reported in order of
 // their keys, which does not depend on how they were found.
 void PhysicsSystem::CollectEntered() {
-    before_.Reset(touching_.size());
-    for (std::uint64_t key : touching_)
-        before_.Insert(key);
     entered_.clear();
     touching_.clear();
     for (const Contact& c : contacts_) {

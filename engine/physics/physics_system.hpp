@@ -14,7 +14,9 @@
 //
 // Buffers are kept between steps, so a steady step allocates nothing. A collider whose values
 // and transforms (its own and those above it) have not changed since the last step keeps the
-// world shape it had: most of a scene stands still.
+// world shape it had: most of a scene stands still. A pair of two such colliders keeps the last
+// step's answer instead of being tested again, and a step in which no collider changed, came or
+// went finds what the last one found, so it is skipped.
 #include <cstdint>
 #include <vector>
 
@@ -97,9 +99,15 @@ class PhysicsSystem : public WorldSystem {
         const Collider* collider = nullptr;
         std::uint64_t tick = 0;  // the pose clock then
         bool hasValues = false;  // values were read at that tick
+        bool trigger = false;    // whether it was a trigger in the last step
         Collider::ShapeValues values{};
     };
     std::vector<Placed> placed_;
+    // By slot: 1 when the collider's shape or trigger flag is not what the last step saw. A pair
+    // of two colliders that are both as they were overlaps now exactly when it did then.
+    std::vector<std::uint8_t> changed_;
+    bool anyChanged_ = true;   // in this step, a collider's shape or flag
+    bool listChanged_ = true;  // colliders came or went since the last step
     std::vector<ColliderShape> shapes_;
     std::vector<Aabb> bounds_;
     std::vector<std::uint8_t> triggers_;

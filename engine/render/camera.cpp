@@ -43,14 +43,21 @@ float Camera::Aspect() const {
 Camera::Projection Camera::ProjectionNow() const {
     const Transform& t = transform();
     const Screen& screen = world().screen();
-    return {t.rotation().Inverse(),
-            t.position(),
-            orthographic,
-            orthographicSize,
-            std::tan(fieldOfView * 0.5f * kDeg2Rad),
-            Aspect(),
-            static_cast<float>(screen.width()),
-            static_cast<float>(screen.height())};
+    if (made_.valid && made_.orthographic == orthographic && made_.fieldOfView == fieldOfView &&
+        made_.orthographicSize == orthographicSize && made_.width == screen.width() &&
+        made_.height == screen.height() && t.UnchangedSince(made_.tick))
+        return projection_;
+    made_ = {Transform::PoseClock(), true,           orthographic,   fieldOfView,
+             orthographicSize,       screen.width(), screen.height()};
+    projection_ = {t.rotation().Inverse(),
+                   t.position(),
+                   orthographic,
+                   orthographicSize,
+                   std::tan(fieldOfView * 0.5f * kDeg2Rad),
+                   Aspect(),
+                   static_cast<float>(screen.width()),
+                   static_cast<float>(screen.height())};
+    return projection_;
 }
 
 Vec3 Camera::Projection::ToScreen(Vec3 p) const {

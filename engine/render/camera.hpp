@@ -1,6 +1,8 @@
 #pragma once
 // The camera: the one place that maps between world space and screen space, used both by the
 // render list and by rays from a screen point, so what is drawn is what is hit.
+#include <cstdint>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/matrix4.hpp"
@@ -51,6 +53,18 @@ class Camera : public Behaviour {
 
   private:
     float Aspect() const;
+
+    // The last projection and what it was made from: labels and the render list ask for it
+    // many times a frame, mostly with nothing changed in between.
+    struct Made {
+        std::uint64_t tick = 0;  // the pose clock then
+        bool valid = false;
+        bool orthographic = false;
+        float fieldOfView = 0, orthographicSize = 0;
+        int width = 0, height = 0;
+    };
+    mutable Made made_;
+    mutable Projection projection_{};
 };
 
 }  // namespace engine

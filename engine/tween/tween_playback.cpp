@@ -18,6 +18,16 @@ constexpr double kTimeEpsilon = 1e-6;
 // An endless sequence far shorter than a frame would otherwise replay every pass it skipped.
 constexpr std::int64_t kMaxPassesPerStep = 64;
 
+// std::fmod(local, length) for local >= 0 and length > 0, without the library call in the first
+// two passes, where it is exact without it (the second by Sterbenz's lemma): most tweens play once.
+double TimeInPass(double local, double length) {
+    if (local < length)
+        return local;
+    if (local < 2 * length)
+        return local - length;
+    return std::fmod(local, length);
+}
+
 }  // namespace
 
 void TweenSystem::Advance(std::uint32_t index, double to, bool finishing) {
@@ -30,12 +40,13 @@ void TweenSystem::Advance(std::uint32_t index, double to, bool finishing) {
     if (r.kind == TweenKind::Sequence)
         StepSequence(index, generation, to, finishing);
     else
-        StepTweener(index, generation, to, finishing);
+        StepTweener(index, generation, to, finishing, target);
     r.advancing = false;
 }
 
+// `target` is the one Advance resolved; it is resolved again only after a callback has run.
 void TweenSystem::StepTweener(std::uint32_t index, std::uint32_t generation, double to,
-                              bool finishing) {
+                              bool finishing, Object* target) {
     TweenRecord& r = pool_.record(index);
     r.position = to;
     if (!finishing && to < r.delay)
@@ -48,7 +59,7 @@ void TweenSystem::StepTweener(std::uint32_t index, std::uint32_t generation, dou
                 return;
         }
         Call(index, TweenEvent::Start);
-        if (!IsLive(index, generation))
+        if (!IsLive(index, generation) || !Reresolve(index, target))
             return;
     }
     for (;;) {
@@ -61,14 +72,17 @@ void TweenSystem::StepTweener(std::uint32_t index, std::uint32_t generation, dou
         const bool done =
             finishing || length <= 0 || (r.loops >= 0 && local >= length * r.loops - kTimeEpsilon);
         // A loop restart keeps the time past the end of the previous pass.
-        const double progress = done ? 1.0 : std::fmod(local, length) / length;
-        if (!Render(index, generation, progress))
+        const double progress = done ? 1.0 : TimeInPass(local, length) / length;
+        if (!RenderOn(index, generation, progress, target))
             return;
         Call(index, TweenEvent::Update);
         if (!IsLive(index, generation))
             return;
-        if (r.finishRequested && !done)
+        if (r.finishRequested && !done) {
+            if (!Reresolve(index, target))
+                return;
             continue;
+        }
         if (done)
             Finish(index);
         return;
@@ -188,13 +202,20 @@ bool TweenSystem::Capture(std::uint32_t index, std::uint32_t generation) {
     return IsLive(index, generation);
 }
 
+bool TweenSystem::Reresolve(std::uint32_t index, Object*& target) {
+    return !pool_.record(index).channel || ResolveTarget(index, target);
+}
+
 bool TweenSystem::Render(std::uint32_t index, std::uint32_t generation, double progress) {
-    TweenRecord& r = pool_.record(index);
     Object* target = nullptr;
+    return Reresolve(index, target) && RenderOn(index, generation, progress, target);
+}
+
+bool TweenSystem::RenderOn(std::uint32_t index, std::uint32_t generation, double progress,
+                           Object* target) {
+    TweenRecord& r = pool_.record(index);
     if (!r.channel)
         return true;
-    if (!ResolveTarget(index, target))
-        return false;
     r.channel->apply(r.values, target, pool_.hooks(index),
                      r.easing.Evaluate(static_cast<float>(progress)));
     return IsLive(index, generation);

@@ -17,11 +17,13 @@ std::uint32_t TweenPool::Acquire() {
     r = TweenRecord{};
     r.generation = generation;
     r.state = TweenSlotState::Live;
+    targets_[index] = {};
     return index;
 }
 
 void TweenPool::Release(std::uint32_t index) {
     record(index).state = TweenSlotState::Free;
+    targets_[index] = {};
     hooks(index).Reset();
     free_.push_back(index);
 }
@@ -31,6 +33,7 @@ void TweenPool::Reserve(std::size_t count) {
         chunks_.push_back(std::make_unique<Chunk>());
     // Every slot can end up on the free list at once, so releasing never allocates.
     free_.reserve(chunks_.size() * kChunk);
+    targets_.resize(chunks_.size() * kChunk);
 }
 
 }  // namespace engine

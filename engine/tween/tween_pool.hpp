@@ -24,6 +24,13 @@ class TweenPool {
         return chunks_[index / kChunk]->records[index % kChunk];
     }
     TweenHooks& hooks(std::uint32_t index) { return chunk(index).hooks[index % kChunk]; }
+    // Every slot's target side by side (none for a free slot), so a search by target reads a
+    // few bytes a slot instead of whole records. Kept equal to the record's own by SetTarget.
+    const ObjectId* targets() const { return targets_.data(); }
+    void SetTarget(std::uint32_t index, ObjectId target) {
+        record(index).target = target;
+        targets_[index] = target;
+    }
     // Every slot ever handed out is below this index.
     std::uint32_t used() const { return used_; }
     // Records that fit without allocating.
@@ -39,6 +46,7 @@ class TweenPool {
 
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::vector<std::uint32_t> free_;
+    std::vector<ObjectId> targets_;
     std::uint32_t used_ = 0;
 };
 

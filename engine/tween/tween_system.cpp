@@ -69,8 +69,8 @@ Tween TweenSystem::Create(ObjectId target, const TweenChannel& channel,
     TweenHooks& hooks = pool_.hooks(index);
     std::copy(property.begin(), property.end(), hooks.name.begin());
     hooks.nameLength = static_cast<std::uint8_t>(property.size());
+    pool_.SetTarget(index, target);
     TweenRecord& r = pool_.record(index);
-    r.target = target;
     r.channel = &channel;
     r.values = values;
     r.duration = std::max(duration, 0.0f);
@@ -128,8 +128,8 @@ void TweenSystem::SetUnscaled(const TweenHandle& handle, bool unscaled) {
 }
 
 void TweenSystem::SetTarget(const TweenHandle& handle, ObjectId target) {
-    if (TweenRecord* r = Find(handle))
-        r->target = target;
+    if (Find(handle))
+        pool_.SetTarget(handle.index_, target);
 }
 
 void TweenSystem::SetCallback(const TweenHandle& handle, TweenEvent event, TweenCallback callback) {
@@ -202,10 +202,14 @@ int TweenSystem::KillMatching(bool complete, Match match) {
     // Tweens that completion callbacks start from here on are newer and stay.
     const std::uint64_t newest = nextSerial_;
     int killed = 0;
+    // Read afresh at every slot: a completion callback may retarget tweens further on, or start
+    // so many that the pool grows.
     for (std::uint32_t i = 0; i < pool_.used(); ++i) {
+        const ObjectId target = pool_.targets()[i];
+        if (target.IsNone() || !match(target))
+            continue;
         const TweenRecord& r = pool_.record(i);
-        if (r.state != TweenSlotState::Live || r.serial > newest || r.target.IsNone() ||
-            !match(r.target))
+        if (r.state != TweenSlotState::Live || r.serial > newest)
             continue;
         Kill(i, complete);
         ++killed;

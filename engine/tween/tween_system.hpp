@@ -120,13 +120,19 @@ class TweenSystem final : public WorldSystem {
         return r.generation == generation && r.state == TweenSlotState::Live;
     }
     void Advance(std::uint32_t index, double to, bool finishing);
-    void StepTweener(std::uint32_t index, std::uint32_t generation, double to, bool finishing);
+    void StepTweener(std::uint32_t index, std::uint32_t generation, double to, bool finishing,
+                     Object* target);
     void StepSequence(std::uint32_t index, std::uint32_t generation, double to, bool finishing);
     bool PlayChildren(std::uint32_t index, std::uint32_t generation, double upTo);
     bool Rewind(std::uint32_t index, std::uint32_t generation);
     bool ResolveTarget(std::uint32_t index, Object*& target);
     bool Capture(std::uint32_t index, std::uint32_t generation);
     bool Render(std::uint32_t index, std::uint32_t generation, double progress);
+    // The same on a target already resolved.
+    bool RenderOn(std::uint32_t index, std::uint32_t generation, double progress, Object* target);
+    // Resolves the target again where the step will use it (after a callback may have removed
+    // it); false, with the tween ended, when it is gone.
+    bool Reresolve(std::uint32_t index, Object*& target);
     void Call(std::uint32_t index, TweenEvent event);
     void Finish(std::uint32_t index);
     void MarkDead(std::uint32_t index);

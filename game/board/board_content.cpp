@@ -102,7 +102,13 @@ bool Overlap(const std::vector<Vector2Int>& a, Vector2Int anchorA, const std::ve
 }
 
 std::string CellName(Vector2Int cell) {
-    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+    // Appended piece by piece: GCC 12 at -O3 misreads a chain of operator+ as an oversized copy.
+    std::string name = "(";
+    name += std::to_string(cell.x);
+    name += ", ";
+    name += std::to_string(cell.y);
+    name += ")";
+    return name;
 }
 
 // The lesson's two drops land on one field: the first figure on its cell of an empty field, the

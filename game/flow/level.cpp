@@ -179,6 +179,10 @@ void Level::WinLevel() {
 void Level::LoseLevel() {
     if (_isLoseLevel || _isWinLevel || Inert())
         return;  // several towers may report in one turn
+    // The tower that just broke is the only broken one: the first break ends the fights.
+    for (std::size_t i = 0; i < _tempTowers.size(); ++i)
+        if (_fallenTower < 0 && _tempTowers[i]->IsBroken())
+            _fallenTower = static_cast<int>(i);
     ReleaseLinks();
     GameRaycast().SetIsCanTakeFigure(false);
     _isLoseLevel = true;

@@ -99,6 +99,8 @@ class Level : public engine::Behaviour {
     int BomberCount() const { return _bomberCount; }
     bool IsWinLevel() const { return _isWinLevel; }
     bool IsLoseLevel() const { return _isLoseLevel; }
+    // The column of the tower whose fall lost the level; -1 while none has.
+    int FallenTower() const { return _fallenTower; }
     // Turns run to their end: the next figure offered, or the level decided.
     int TurnsCompleted() const { return _turnsCompleted; }
     const EnemyList& TempEnemies() const { return _tempEnemies; }
@@ -142,6 +144,7 @@ class Level : public engine::Behaviour {
     engine::Ref<engine::Text> _enemyCountUI;
     bool _isEnemiesAttack = false;
     bool _isLoseLevel = false;
+    int _fallenTower = -1;
     bool _isWinLevel = false;
     bool _isEnemyEnded = false;
     bool _isRandomSpawn = false;

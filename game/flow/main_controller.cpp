@@ -4,6 +4,8 @@
 
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_effect.hpp"
+#include "game/common/saturating.hpp"
+#include "game/config/running_config.hpp"
 #include "game/config/statistics.hpp"
 #include "game/flow/level_manager_base.hpp"
 #include "game/flow/level_manager_controller.hpp"
@@ -65,6 +67,7 @@ void MainController::LevelManager_OnLevelLoaded() {
 }
 
 void MainController::StartLevel() {
+    _balanceAtStart = world().Use<game::RunningConfig>().Balance().Balance();
     _links.sceneUI->GameWindow().HideLevelTextAfterDelay();
     Manager().CurrentLevel()->SetLevelStarted(true);
 }
@@ -81,6 +84,9 @@ void MainController::LevelManager_OnLevelCompleted() {
             fx->Play();
     }
     _links.sceneUI->GameWindow().Enable(false, -1, -1);
+    // Purchases come before PLAY, so what the balance gained since is what the kills paid.
+    _links.sceneUI->VictoryWindow().SetEarned(game::SaturatingSub(
+        world().Use<game::RunningConfig>().Balance().Balance(), _balanceAtStart));
     _links.sceneUI->VictoryWindow().Enable(true, -1, -1);
     Nimbrel::Scripts::RateUsManager::IncreaseNumberOfSessions();
     MyVibration::Haptic(MyHapticTypes::Selection);
@@ -90,6 +96,8 @@ void MainController::LevelManager_OnLevelCompleted() {
 void MainController::LevelManager_OnLevelNotPassed() {
     _progressLink.Disconnect();
     _links.sceneUI->GameWindow().Enable(false, -1, -1);
+    if (const Level* level = Manager().CurrentLevel())
+        _links.sceneUI->LosingWindow().ShowFallenTower(level->FallenTower());
     _links.sceneUI->LosingWindow().Enable(true, -1, -1);
     MyVibration::Haptic(MyHapticTypes::Selection);
     MyAnalyticsManager::LevelFailed(0, 0);

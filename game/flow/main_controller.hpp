@@ -45,4 +45,5 @@ class MainController : public engine::Behaviour {
 
     engine::ConnectionList _connections;     // to the windows and the level manager, for good
     engine::ScopedConnection _progressLink;  // to the level being played
+    int _balanceAtStart = 0;                 // when PLAY was pressed: the victory shows the rest
 };

@@ -7,6 +7,7 @@
 #include "game/publishing/my_policies_manager.hpp"
 #include "game/publishing/publishing_popups.hpp"
 #include "game/publishing/rate_us_manager.hpp"
+#include "game/publishing/rewarded_follower.hpp"
 #include "game/publishing/unique_persistent_root.hpp"
 
 namespace game {
@@ -34,6 +35,11 @@ void BuildPublishing(engine::World& world, const PublishingContent& content,
                .android = content.policiesAndroid,
                .privacyPolicyURL = content.settings.PrivacyPolicyURL,
                .termsOfServictyURL = content.settings.TermsOfServiceURL});
+}
+
+void LinkVictoryWindow(UI::VictoryWindow& victoryWindow) {
+    // On the window's own object, so it is enabled and disabled exactly with it.
+    victoryWindow.gameObject().AddComponent<RewardedFollower>().Link({.window = victoryWindow});
 }
 
 }  // namespace game

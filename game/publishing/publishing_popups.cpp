@@ -26,7 +26,10 @@ engine::Transform& PopUpFrame(WidgetFactory& ui, engine::GameObject& root, const
     root.AddComponent<engine::Canvas>().SetSortOrder(kPopUpSortOrder);
     ui.Panel(root.transform(), "Shade", colours.windowShade, 0);
     engine::Transform& content = ui.Node(root.transform(), "Content").transform();
-    ui.Panel(content, "Panel", colours.panel, 48, panel);
+    // Opaque, so the window under the shade does not show through the popup's words.
+    engine::Color panelColour = colours.panel;
+    panelColour.a = 1;
+    ui.Panel(content, "Panel", panelColour, 48, panel);
     return content;
 }
 
@@ -37,20 +40,27 @@ MyButton& ShownButton(WidgetFactory& ui, engine::Transform& parent, const std::s
     return button;
 }
 
-// Five stars side by side across `row`, each a dim square with its lit face on top.
+// Five stars side by side across `row`: each a faint round tap target holding a dim star, with
+// its lit star drawn over it when switched on.
 std::vector<engine::Ref<Nimbrel::Scripts::RateUsStarElement>> Stars(WidgetFactory& ui,
                                                                     engine::Transform& parent,
                                                                     const UiRect& row,
                                                                     const UiColours& colours) {
+    constexpr const char* kStar = "\u2605";  // a filled five-pointed star
+    constexpr engine::Color kTarget{1, 1, 1, 0.06f}, kDim{0.36f, 0.4f, 0.5f, 1};
     std::vector<engine::Ref<Nimbrel::Scripts::RateUsStarElement>> stars;
     const float slot = row.width / kStarCount;
-    const float side = std::min(slot, row.height) * 0.85f;
+    const float side = std::min(slot, row.height) * 0.95f;
     for (int i = 0; i < kStarCount; ++i) {
         const UiRect at{row.x + slot * static_cast<float>(i) + (slot - side) / 2,
                         row.y + (row.height - side) / 2, side, side};
         engine::Image& back =
-            ui.Panel(parent, "Star " + std::to_string(i + 1), colours.upgradeOff, side / 4, at);
-        engine::Image& lit = ui.Panel(back.transform(), "Lit", colours.upgradeOn, side / 4);
+            ui.Panel(parent, "Star " + std::to_string(i + 1), kTarget, side / 2, at);
+        ui.Label(back.transform(), "Dim", kStar, side * 0.9f).SetColor(kDim);
+        engine::Text& lit = ui.Label(back.transform(), "Lit", kStar, side * 0.9f);
+        lit.SetColor(colours.upgradeOn);
+        for (engine::Transform* child : back.transform().children())
+            child->gameObject().GetComponent<engine::Text>()->SetRaycastTarget(false);
         lit.gameObject().SetActive(false);
         auto& star = back.gameObject().AddComponent<Nimbrel::Scripts::RateUsStarElement>();
         star.Link({.star = lit.gameObject()});

@@ -18,7 +18,7 @@ namespace game {
 // hands each what it needs from those before it.
 void BuildGameScene(engine::World& world, const GameContent& content) {
     BuildStage(world, content.stage);
-    SceneUI& sceneUI = BuildSceneUI(world, content.ui);
+    SceneUI& sceneUI = BuildSceneUI(world, content.ui, content.board.field.Towers().columns);
     CombatObjects combat =
         BuildCombat(world, content.combat, {.towers = content.board.field.Towers()});
     SceneData& sceneData = BuildConfig(world, content.config, std::move(combat.enemyTemplates));
@@ -30,6 +30,7 @@ void BuildGameScene(engine::World& world, const GameContent& content) {
                    .board = content.board});
     BuildResourceView(world, content.resources, content.ui.colours);
     BuildPublishing(world, content.publishing, content.ui.colours);
+    LinkVictoryWindow(sceneUI.VictoryWindow());
     // The fireworks burst in the progress bar's fill colour.
     BuildFlow(world, content.flow,
               {.sceneUI = sceneUI,

@@ -1,5 +1,9 @@
 #include "game/ui/scene_ui_builder.hpp"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/storage/prefs_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -41,61 +45,133 @@ struct UpgradeLook {
     const char* name;
     const UiRect& at;
     const char* labelPrefix;  // of the label objects' names
-    const char* title;
+    const char* title;        // what the upgrade buys
+    bool money;               // the money upgrade's icon is a coin, the power one's a tower
 };
 
-// An upgrade button with its level label over its price label.
+constexpr engine::Color kCoinRim{0.5f, 0.32f, 0.05f, 1}, kCoinFace{1, 0.84f, 0.26f, 1};
+
+// A coin: a gold disc in a dark rim, so it shows on the lit and the dim button alike.
+engine::Image& Coin(WidgetFactory& ui, Transform& parent, const std::string& name,
+                    const UiRect& at) {
+    engine::Image& rim = ui.Panel(parent, name, kCoinRim, at.width / 2);
+    PlaceInParent(rim.gameObject(), at);
+    const float inset = at.width * 0.12f;
+    engine::Image& face =
+        ui.Panel(rim.transform(), name + " Face", kCoinFace, at.width / 2 - inset);
+    PlaceInParent(face.gameObject(), {inset, inset, at.width - 2 * inset, at.height - 2 * inset});
+    rim.SetRaycastTarget(false);
+    face.SetRaycastTarget(false);
+    return face;
+}
+
+// An upgrade button: what it buys across the top; under it its icon, its level ("level  N")
+// and its price beside a coin.
 UI::GameWindow::UpgradeLinks BuildUpgradeButton(WidgetFactory& ui, Transform& root,
                                                 const UpgradeLook& look, const UiColours& colours) {
-    MyButton& button = ui.Button(root, look.name, look.at, colours.upgradeOff, "", 48);
+    MyButton& button = ui.Button(root, look.name, look.at, colours.upgradeOff, "", 40);
     Transform& face = button.transform();
-    std::string prefix = look.labelPrefix;
+    const float w = look.at.width;
+    const std::string prefix = look.labelPrefix;
+    const auto label = [&](const std::string& name, const std::string& text, float size,
+                           const UiRect& at) -> engine::Text& {
+        engine::Text& t = ui.Label(face, name, text, size);
+        PlaceInParent(t.gameObject(), at);
+        t.SetRaycastTarget(false);
+        return t;
+    };
+    label(prefix + "Title", look.title, 40, {10, 8, w - 20, 56});
+    const UiRect icon{22, 72, 106, 106};
+    if (look.money) {
+        Coin(ui, face, prefix + "Icon", icon);
+        label(prefix + "IconMark", "$", 64, icon).SetColor(kCoinRim);
+    } else {
+        engine::Image& disc = ui.Panel(face, prefix + "Icon", {0, 0, 0, 0.22f}, icon.width / 2);
+        PlaceInParent(disc.gameObject(), icon);
+        disc.SetRaycastTarget(false);
+        label(prefix + "IconMark", "\u265C", 72, icon);  // a rook: a tower
+    }
+    const float right = icon.x + icon.width + 10;
+    engine::Text& level =
+        label(prefix + "Level", "level  1", 40, {right + 14, 70, w - right - 24, 52});
+    level.SetAlignment(engine::TextAlign::Left);
+    Coin(ui, face, prefix + "PriceCoin", {right + 14, 128, 44, 44});
+    engine::Text& price = label(prefix + "Price", "100", 46, {right + 66, 122, w - right - 86, 56});
+    price.SetAlignment(engine::TextAlign::Left);
     return {
         .button = button,
         .image = button.gameObject().GetComponent<engine::Image>(),
-        .level = ui.BandLabel(face, prefix + "Level", std::string(look.title) + "  LV 1", 46, 0.5f,
-                              1.0f),
-        .price = ui.BandLabel(face, prefix + "Price", "100", 42, 0, 0.5f),
+        .level = level,
+        .price = price,
     };
 }
 
-// Closed when the scene starts: transparent and taking no touches.
-void BuildSettingsPanel(WidgetFactory& ui, Transform& root, UI::SettingsExpandButton& settings,
-                        const GameWindowLayout& at, const UiColours& colours) {
-    // A node over the whole window, so the backdrop and the buttons take their own places on the
-    // screen; its group fades them together.
+// Closed when the scene starts: transparent and taking no touches. Open, its shade takes every
+// touch that misses the card, so nothing under it (the field, PLAY) is reached while the game is
+// paused; the settings button is drawn over it and still closes it.
+// Returns what the settings button opens and closes.
+UI::SettingsExpandButton::Links BuildSettingsPanel(WidgetFactory& ui, Transform& root,
+                                                   const GameWindowLayout& at,
+                                                   const UiColours& colours) {
+    // A node over the whole window; its group fades the shade and the card together.
     GameObject& panel = ui.Node(root, "SettingsPanel");
     auto& group = panel.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0);
     group.SetInteractable(false);
     group.SetBlocksRaycasts(false);
-    ui.Panel(panel.transform(), "SettingsBackdrop", colours.panel, 40, at.settingsPanel);
-    auto& vibro =
-        ui.ShownButton<UI::VibroButton>(panel.transform(), "VibrationButton", at.vibrationButton,
-                                        colours.upgradeOn, "VIBRATION", 56);
+    ui.Panel(panel.transform(), "SettingsShade", colours.windowShade, 0);
+    // Opaque, so the window's title and the field do not show through it.
+    engine::Color cardColour = colours.panel;
+    cardColour.a = 1;
+    Transform& card =
+        ui.Panel(panel.transform(), "SettingsBackdrop", cardColour, 40, at.settingsPanel)
+            .transform();
+    engine::Text& title = ui.Label(card, "SettingsTitle", "SETTINGS", 72);
+    PlaceInParent(title.gameObject(), {0, 40, at.settingsPanel.width, 120});
+    title.SetRaycastTarget(false);
+
+    // Each row's place is measured from the card's corner.
+    const auto row = [&]<class T>(const char* name, const UiRect& place, engine::Color colour,
+                                  const char* label) -> T& {
+        T& button = ui.ShownButton<T>(card, name, place, colour, label, 56);
+        PlaceInParent(button.gameObject(), place);
+        return button;
+    };
+    // A switch's row: its name on the left, "ON" or "OFF" on the right.
+    const auto stateLabel = [&](MyButton& button, const UiRect& place) -> engine::Text& {
+        Transform& face = button.transform();
+        for (Transform* child : face.children())
+            PlaceInParent(child->gameObject(), {30, 0, place.width - 230, place.height});
+        engine::Text& state = ui.Label(face, button.gameObject().name() + " State", "ON", 56);
+        PlaceInParent(state.gameObject(), {place.width - 200, 0, 170, place.height});
+        state.SetRaycastTarget(false);
+        return state;
+    };
+    auto& vibro = row.operator()<UI::VibroButton>("VibrationButton", at.vibrationButton,
+                                                  colours.upgradeOn, "VIBRATION");
     vibro.Link({.targetImage = vibro.gameObject().GetComponent<engine::Image>(),
                 .onImage = FlatSprite(colours.upgradeOn),
-                .offImage = FlatSprite(colours.upgradeOff)});
+                .offImage = FlatSprite(colours.upgradeOff),
+                .stateText = stateLabel(vibro, at.vibrationButton)});
     const auto addSwitch = [&](const char* name, const UiRect& place, const char* label,
-                               bool (*isOn)(), void (*setOn)(bool), float fontSize = 56) {
-        auto& button = ui.ShownButton<UI::SwitchButton>(panel.transform(), name, place,
-                                                        colours.upgradeOn, label, fontSize);
+                               bool (*isOn)(), void (*setOn)(bool)) {
+        auto& button = row.operator()<UI::SwitchButton>(name, place, colours.upgradeOn, label);
         button.Link({.targetImage = button.gameObject().GetComponent<engine::Image>(),
                      .onImage = FlatSprite(colours.upgradeOn),
                      .offImage = FlatSprite(colours.upgradeOff),
                      .isOn = isOn,
-                     .setOn = setOn});
+                     .setOn = setOn,
+                     .stateText = stateLabel(button, place)});
     };
     addSwitch("SoundButton", at.soundButton, "SOUND", &SoundSettings::SoundEnabled,
               &SoundSettings::SetSoundEnabled);
     addSwitch("MusicButton", at.musicButton, "MUSIC", &SoundSettings::MusicEnabled,
               &SoundSettings::SetMusicEnabled);
     addSwitch("ReduceMotionButton", at.reduceMotionButton, "REDUCE MOTION",
-              &MotionSettings::ReduceMotionEnabled, &MotionSettings::SetReduceMotionEnabled, 46);
-    auto& hide = ui.ShownButton<UI::HideSettingsButton>(panel.transform(), "HideSettingsButton",
-                                                        at.hideSettingsButton,
-                                                        colours.primaryButton, "CLOSE", 56);
-    settings.Link({.childCanvas = group, .settingsButton = hide});
+              &MotionSettings::ReduceMotionEnabled, &MotionSettings::SetReduceMotionEnabled);
+    auto& hide = row.operator()<UI::HideSettingsButton>("HideSettingsButton", at.hideSettingsButton,
+                                                        colours.primaryButton, "CLOSE");
+    return {.childCanvas = group, .settingsButton = hide};
 }
 
 // Taps go through it: it is a word to the player, not something to press.
@@ -116,8 +192,6 @@ UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const G
     auto& w = MakeWindow<UI::GameWindow>(world, "GameWindow", at.times, 0);
     Transform& root = w.transform();
 
-    auto& settings = ui.Button<UI::SettingsExpandButton>(root, "SettingsButton", at.settingsButton,
-                                                         colours.secondaryButton, "≡", 72);
     MyButton& restart =
         ui.Button(root, "RestartButton", at.restartButton, colours.secondaryButton, "↻", 72);
 
@@ -135,17 +209,23 @@ UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const G
     fill.SetFillAmount(0);
 
     UI::GameWindow::UpgradeLinks power = BuildUpgradeButton(
-        ui, root, {"UpgradeTowerPowerButton", at.upgradeTowerPowerButton, "Power", "POWER"},
+        ui, root,
+        {"UpgradeTowerPowerButton", at.upgradeTowerPowerButton, "Power", "TOWER POWER", false},
         colours);
     UI::GameWindow::UpgradeLinks money = BuildUpgradeButton(
-        ui, root, {"UpgradeMoneyButton", at.upgradeMoneyButton, "Money", "INCOME"}, colours);
+        ui, root, {"UpgradeMoneyButton", at.upgradeMoneyButton, "Money", "MONEY PER KILL", true},
+        colours);
 
     MyButton& play =
         ui.Button(root, "PlayButton", at.playButton, colours.primaryButton, "PLAY", 96);
     if (world.prefs().store().StartedFresh())
         BuildSavedProgressNotice(ui, root, at.savedProgressNotice, colours);
-    // Last, so the open panel is drawn over the window's other parts.
-    BuildSettingsPanel(ui, root, settings, at, colours);
+    // Last, so the open panel is drawn over the window's other parts, and its button over the
+    // panel's shade.
+    const UI::SettingsExpandButton::Links panel = BuildSettingsPanel(ui, root, at, colours);
+    auto& settings = ui.Button<UI::SettingsExpandButton>(root, "SettingsButton", at.settingsButton,
+                                                         colours.secondaryButton, "≡", 72);
+    settings.Link(panel);
 
     w.Link({
         .currentLevelText = title,
@@ -167,6 +247,7 @@ UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const G
 }
 
 struct ResultLook {
+    const UiRect& card;
     const char* titleName;
     const char* title;
     float titleSize;
@@ -176,44 +257,97 @@ struct ResultLook {
     const UiRect& buttonAt;
 };
 
-// The victory and losing windows look alike: a shade over the scene, a title and one button.
-UI::ResultWindowLinks BuildResultParts(WidgetFactory& ui, Transform& root, const ResultLook& look,
-                                       const UiColours& colours) {
+struct ResultParts {
+    Transform& card;
+    engine::Ref<engine::Text> title;
+    engine::Ref<MyButton> button;
+};
+
+// `place` on the reference screen, measured from the card's corner instead.
+UiRect OnCard(const UiRect& place, const UiRect& card) {
+    return {place.x - card.x, place.y - card.y, place.width, place.height};
+}
+
+// The victory and losing windows look alike: a shade over the scene and an opaque card with a
+// title and one button. The parts are placed on the card, so they stay on it on any screen.
+ResultParts BuildResultParts(WidgetFactory& ui, Transform& root, const ResultLook& look,
+                             const UiColours& colours) {
     ui.Panel(root, "Shade", colours.windowShade, 0);
-    engine::Text& title = ui.Label(root, look.titleName, look.title, look.titleSize, look.titleAt);
+    engine::Color cardColour = colours.panel;
+    cardColour.a = 1;
+    Transform& card = ui.Panel(root, "Card", cardColour, 48, look.card).transform();
+    engine::Text& title = ui.Label(card, look.titleName, look.title, look.titleSize);
+    PlaceInParent(title.gameObject(), OnCard(look.titleAt, look.card));
     MyButton& button =
-        ui.Button(root, look.buttonName, look.buttonAt, colours.primaryButton, look.label, 80);
-    return {.title = title, .button = button};
+        ui.Button(card, look.buttonName, look.buttonAt, colours.primaryButton, look.label, 80);
+    PlaceInParent(button.gameObject(), OnCard(look.buttonAt, look.card));
+    return {.card = card, .title = title, .button = button};
 }
 
 UI::VictoryWindow& BuildVictoryWindow(engine::World& world, WidgetFactory& ui,
                                       const VictoryWindowLayout& at, const UiColours& colours) {
     auto& w = MakeWindow<UI::VictoryWindow>(world, "VictoryWindow", at.times, 1);
-    w.Link(BuildResultParts(ui, w.transform(),
-                            {"CompletedLevelText", "LEVEL 1 COMPLETED", 90, at.victoryTitle,
-                             "ContinueButton", "CONTINUE", at.continueButton},
-                            colours));
+    ResultParts parts =
+        BuildResultParts(ui, w.transform(),
+                         {at.resultCard, "CompletedLevelText", "LEVEL 1 COMPLETED", 90,
+                          at.victoryTitle, "ContinueButton", "CONTINUE", at.continueButton},
+                         colours);
+    GameObject& earned = ui.Node(parts.card, "Earned");
+    PlaceInParent(earned, OnCard(at.victoryEarned, at.resultCard));
+    const float side = at.victoryEarned.height * 0.7f;
+    Coin(ui, earned.transform(), "EarnedCoin",
+         {0, (at.victoryEarned.height - side) / 2, side, side});
+    engine::Text& sum = ui.Label(earned.transform(), "EarnedText", "+0", 110);
+    PlaceInParent(sum.gameObject(),
+                  {side + 30, 0, at.victoryEarned.width - side - 30, at.victoryEarned.height});
+    sum.SetAlignment(engine::TextAlign::Left);
+    sum.SetColor(kCoinFace);
+    w.Link({.title = parts.title, .button = parts.button, .earnedText = sum});
     return w;
 }
 
 UI::LosingWindow& BuildLosingWindow(engine::World& world, WidgetFactory& ui,
-                                    const LosingWindowLayout& at, const UiColours& colours) {
+                                    const LosingWindowLayout& at, const UiColours& colours,
+                                    int towerCount) {
     auto& w = MakeWindow<UI::LosingWindow>(world, "LosingWindow", at.times, 1);
-    w.Link(BuildResultParts(ui, w.transform(),
-                            {"FadedText", "TOWER DOWN!", 96, at.losingTitle, "RestartButton",
-                             "TRY AGAIN", at.losingRestartButton},
-                            colours));
+    ResultParts parts =
+        BuildResultParts(ui, w.transform(),
+                         {at.resultCard, "FadedText", "TOWER DOWN!", 96, at.losingTitle,
+                          "RestartButton", "TRY AGAIN", at.losingRestartButton},
+                         colours);
+    GameObject& row = ui.Node(parts.card, "Towers");
+    PlaceInParent(row, OnCard(at.losingTowers, at.resultCard));
+    std::vector<engine::Ref<engine::Text>> icons;
+    const float slot = at.losingTowers.width / static_cast<float>(std::max(towerCount, 1));
+    for (int i = 0; i < towerCount; ++i) {
+        engine::Text& icon = ui.Label(row.transform(), "Tower " + std::to_string(i + 1), "\u265C",
+                                      std::min(slot, at.losingTowers.height) * 0.8f);
+        PlaceInParent(icon.gameObject(),
+                      {slot * static_cast<float>(i), 0, slot, at.losingTowers.height});
+        icons.emplace_back(icon);
+    }
+    engine::Text& fallen = ui.Label(parts.card, "FallenText", "", 56);
+    PlaceInParent(fallen.gameObject(), OnCard(at.losingFallenText, at.resultCard));
+    engine::Color standing = colours.text;
+    standing.a = 0.45f;
+    w.Link({.title = parts.title,
+            .button = parts.button,
+            .fallenText = fallen,
+            .towerIcons = icons,
+            .standingColour = standing,
+            .fallenColour = colours.badge});
     return w;
 }
 
 }  // namespace
 
-SceneUI& BuildSceneUI(engine::World& world, const UiContent& content) {
+SceneUI& BuildSceneUI(engine::World& world, const UiContent& content, int towerCount) {
     WidgetFactory ui(world, content.colours);
     UI::GameWindow& game = BuildGameWindow(world, ui, content.gameWindow, content.colours);
     UI::VictoryWindow& victory =
         BuildVictoryWindow(world, ui, content.victoryWindow, content.colours);
-    UI::LosingWindow& losing = BuildLosingWindow(world, ui, content.losingWindow, content.colours);
+    UI::LosingWindow& losing =
+        BuildLosingWindow(world, ui, content.losingWindow, content.colours, towerCount);
 
     auto& sceneUI = world.CreateObject("SceneUI").AddComponent<SceneUI>();
     sceneUI.Link({.gameWindow = game, .victoryWindow = victory, .losingWindow = losing});

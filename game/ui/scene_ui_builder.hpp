@@ -8,6 +8,7 @@ class SceneUI;
 
 namespace game {
 
-SceneUI& BuildSceneUI(engine::World& world, const UiContent& content);
+// `towerCount`: the towers the losing window can name, one a column of the field.
+SceneUI& BuildSceneUI(engine::World& world, const UiContent& content, int towerCount);
 
 }  // namespace game

@@ -13,7 +13,10 @@ void SwitchButton::ClickButton() {
 }
 
 void SwitchButton::ChangeImage() {
-    _links.targetImage->SetSprite(_links.isOn() ? _links.onImage : _links.offImage);
+    const bool on = _links.isOn();
+    _links.targetImage->SetSprite(on ? _links.onImage : _links.offImage);
+    if (engine::Text* state = _links.stateText.Get())
+        state->SetText(on ? kOnText : kOffText);
 }
 
 }  // namespace UI

@@ -57,16 +57,21 @@ VictoryWindowLayout VictoryWindowLayout::Load(const ContentNode& window,
                                               const ContentNode& places) {
     return {
         .times = ReadTimes(window),
+        .resultCard = ReadRect(places["resultCard"]),
         .victoryTitle = ReadRect(places["victoryTitle"]),
         .continueButton = ReadRect(places["continueButton"]),
+        .victoryEarned = ReadRect(places["victoryEarned"]),
     };
 }
 
 LosingWindowLayout LosingWindowLayout::Load(const ContentNode& window, const ContentNode& places) {
     return {
         .times = ReadTimes(window),
+        .resultCard = ReadRect(places["resultCard"]),
         .losingTitle = ReadRect(places["losingTitle"]),
         .losingRestartButton = ReadRect(places["losingRestartButton"]),
+        .losingTowers = ReadRect(places["losingTowers"]),
+        .losingFallenText = ReadRect(places["losingFallenText"]),
     };
 }
 

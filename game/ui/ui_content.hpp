@@ -31,7 +31,8 @@ struct GameWindowLayout {
         upgradeTowerPowerButton, upgradeMoneyButton, playButton;
     // Shown over the board only when saved progress was lost.
     UiRect savedProgressNotice;
-    // The settings panel under the settings button, with its two buttons.
+    // The settings panel's card on the screen, and its rows from the card's top-left corner:
+    // the switches, the reduce-motion switch's row (kept free for it) and the close button.
     UiRect settingsPanel, vibrationButton, soundButton, musicButton, reduceMotionButton,
         hideSettingsButton;
 
@@ -40,14 +41,21 @@ struct GameWindowLayout {
 
 struct VictoryWindowLayout {
     FadeTimes times;
+    // The card the window's parts stand on; they keep their places on the screen's reference.
+    UiRect resultCard;
     UiRect victoryTitle, continueButton;
+    // The money the level earned, beside a coin.
+    UiRect victoryEarned;
 
     static VictoryWindowLayout Load(const ContentNode& window, const ContentNode& places);
 };
 
 struct LosingWindowLayout {
     FadeTimes times;
+    UiRect resultCard;  // as the victory window's
     UiRect losingTitle, losingRestartButton;
+    // A row of tower icons, the fallen one marked, and the words naming it.
+    UiRect losingTowers, losingFallenText;
 
     static LosingWindowLayout Load(const ContentNode& window, const ContentNode& places);
 };

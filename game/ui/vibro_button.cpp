@@ -10,7 +10,8 @@ void VibroButton::Link(const Links& links) {
                         .onImage = links.onImage,
                         .offImage = links.offImage,
                         .isOn = &Settings::VibrationEnabled,
-                        .setOn = &Settings::SetVibrationEnabled});
+                        .setOn = &Settings::SetVibrationEnabled,
+                        .stateText = links.stateText});
 }
 
 void VibroButton::ClickButton() {

@@ -13,7 +13,8 @@ class VibroButton : public SwitchButton {
   public:
     struct Links {
         engine::Ref<engine::Image> targetImage;
-        std::string onImage, offImage;  // sprite names
+        std::string onImage, offImage;          // sprite names
+        engine::Ref<engine::Text> stateText{};  // optional
     };
     void Link(const Links& links);
 

@@ -29,6 +29,16 @@ std::string FlatSprite(engine::Color c) {
     return text;
 }
 
+void PlaceInParent(engine::GameObject& go, const UiRect& r) {
+    auto* layout = go.GetComponent<engine::RectLayout>();
+    if (!layout)
+        layout = &go.AddComponent<engine::RectLayout>();
+    layout->anchorMin = layout->anchorMax = {0, 1};
+    layout->pivot = {0.5f, 0.5f};
+    layout->sizeDelta = {r.width, r.height};
+    layout->SetAnchoredPosition({r.x + r.width / 2, -(r.y + r.height / 2)});
+}
+
 engine::GameObject& WidgetFactory::Node(engine::Transform& parent, const std::string& name,
                                         const std::optional<UiRect>& place) {
     engine::GameObject& go = world_.CreateObject(name, &parent);

@@ -17,6 +17,10 @@ namespace game {
 // A flat colour as a sprite name ("#rrggbbaa"): images tint it like any sprite.
 std::string FlatSprite(engine::Color colour);
 
+// Puts a placed object at `place` measured from its parent's top-left corner, not the screen's,
+// so the parts of a card stay on the card whatever the screen's shape.
+void PlaceInParent(engine::GameObject& go, const UiRect& place);
+
 class WidgetFactory {
   public:
     WidgetFactory(engine::World& world, const UiColours& colours)

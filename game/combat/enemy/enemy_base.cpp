@@ -16,12 +16,16 @@ namespace {
 constexpr float kStepSeconds = 1.55f;
 constexpr float kStateSeconds = 0.25f;
 constexpr float kShrinkSeconds = 0.25f;
+constexpr std::size_t kDeathListeners = 8;
 
 }  // namespace
 
 void EnemyBase::Awake() {
     _randomIdle = engine::Animator::StringToHash("RandomIdle");
     IsRun = engine::Animator::StringToHash("IsRun");
+    // The level and the upgrades listen to every enemy, and each tower it reaches adds one: a
+    // pooled enemy first reaching a tower levels later must not grow its list mid-battle.
+    OnDeath.Reserve(kDeathListeners);
 }
 
 TowerView* EnemyBase::HeldAt() const {

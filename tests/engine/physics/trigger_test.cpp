@@ -144,6 +144,26 @@ TEST_F(Triggers, OnlyPairsWithATriggerOnTwoObjectsMakeContact) {
                                              "zone touched plainB", "plainB touched zone"));
 }
 
+// Steps where nothing moved reuse what the last step found; a flag or a newcomer still counts.
+TEST_F(Triggers, StandingCollidersKeepTheirContactsAndFollowTheirTriggerFlag) {
+    GameObject& a = Box("a", 0, false);
+    Box("b", 0.5f, false);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THAT(Step(), IsEmpty());
+    a.GetComponent<BoxCollider>()->isTrigger = true;  // standing still all along
+    EXPECT_THAT(Step(), ElementsAre("a touched b", "b touched a"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THAT(Step(), IsEmpty());
+    Box("c", 0.75f, false);  // a newcomer: the standing pair stays, only the new one enters
+    EXPECT_THAT(Step(), ElementsAre("a touched c", "c touched a"));
+
+    a.GetComponent<BoxCollider>()->isTrigger = false;
+    EXPECT_THAT(Step(), IsEmpty());
+    a.GetComponent<BoxCollider>()->isTrigger = true;  // the pairs ended meanwhile: they enter again
+    EXPECT_THAT(Step(),
+                UnorderedElementsAre("a touched b", "b touched a", "a touched c", "c touched a"));
+}
+
 TEST_F(Triggers, ASideThatLeavesEndsThePairAndTakesPartInNothing) {
     struct Way {
         const char* what;

@@ -56,4 +56,53 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"OrthographicTurned", true, {-4, 1, 2}, {0, 200, 15}}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
 
+// The projection is kept between calls: every input must still show in the next one, the same
+// as from a camera that never projected before.
+TEST(CameraProjection, FollowsEveryChangeAfterAProjectionWasKept) {
+    engine::World world;
+    world.screen().SetSize(720, 1280);
+    auto& parent = world.CreateObject("rig");
+    auto& go = world.CreateObject("camera", &parent.transform());
+    go.transform().SetLocalPosition({0, 2, -10});
+    auto& camera = go.AddComponent<Camera>();
+    const Vec3 point{1, 1, 3};
+
+    struct Change {
+        const char* what;
+        void (*apply)(engine::World&, engine::GameObject& rig, Camera&);
+    };
+    const Change changes[] = {
+        {"parent moved",
+         [](engine::World&, engine::GameObject& rig, Camera&) {
+             rig.transform().SetPosition({0.5f, 0, 0});
+         }},
+        {"camera turned", [](engine::World&, engine::GameObject&,
+                             Camera& c) { c.transform().SetLocalRotation(Quat::Euler(5, 10, 0)); }},
+        {"field of view",
+         [](engine::World&, engine::GameObject&, Camera& c) { c.fieldOfView = 40; }},
+        {"screen size",
+         [](engine::World& w, engine::GameObject&, Camera&) { w.screen().SetSize(1080, 1920); }},
+        {"orthographic",
+         [](engine::World&, engine::GameObject&, Camera& c) { c.orthographic = true; }},
+        {"orthographic size",
+         [](engine::World&, engine::GameObject&, Camera& c) { c.orthographicSize = 9; }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const Vec3 before = camera.WorldToScreenPoint(point);
+        change.apply(world, parent, camera);
+        // A camera made now with the same values projects from scratch.
+        auto& fresh = world.CreateObject("fresh").AddComponent<Camera>();
+        fresh.transform().SetPosition(go.transform().position());
+        fresh.transform().SetRotation(go.transform().rotation());
+        fresh.fieldOfView = camera.fieldOfView;
+        fresh.orthographic = camera.orthographic;
+        fresh.orthographicSize = camera.orthographicSize;
+        const Vec3 after = camera.WorldToScreenPoint(point);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, fresh.WorldToScreenPoint(point));
+        world.DestroyImmediate(fresh.gameObject());
+    }
+}
+
 }  // namespace

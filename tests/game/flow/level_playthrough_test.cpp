@@ -4,11 +4,17 @@
 // The first level must be won that way whatever the seed.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/board/cells/cell_view.hpp"
 #include "game/config/running_config.hpp"
 #include "game/config/statistics.hpp"
 #include "game/publishing/rate_us_manager.hpp"
 #include "game/publishing/rate_us_pop_up.hpp"
+#include "game/ui/losing_window.hpp"
+#include "game/ui/victory_window.hpp"
 #include "support/board_fixture.hpp"
 
 namespace {
@@ -34,11 +40,14 @@ class Playthrough : public test::BoardFixture {
         }
         return rows;
     }
-    // Plays the loaded level until it is decided; false when a turn never ends.
-    bool PlayLevel() {
+    // Plays the loaded level until it is decided; false when a turn never ends. `everyStep`
+    // runs before each frame or drop of the player's.
+    bool PlayLevel(const std::function<void()>& everyStep = {}) {
         for (int guard = 0; guard < 60 * 60 * 10; ++guard) {
             if (level().IsWinLevel() || level().IsLoseLevel())
                 return true;
+            if (everyStep)
+                everyStep();
             if (!raycast().IsCanTakeFigure() || !Offered()) {
                 Tick();
                 continue;
@@ -154,6 +163,81 @@ TEST_F(Playthrough, WithoutUpgradesTheFirstTenLevelsStillGiveWay) {
     Victories(*this, false, 12);
     EXPECT_GT(Statistics::PlayerLevel(), 10);
     EXPECT_EQ(manager().Gameplay().UpgradeTowers().TowerPower(), 8) << "nothing was bought";
+}
+
+// The victory counts up what the kills of the level paid, quickly at first and then settling.
+TEST_F(Playthrough, TheVictoryCountsUpTheMoneyTheLevelEarnedEasingOut) {
+    Boot();
+    world.random().Seed(1);
+    Settle();
+    auto& balance = world.Use<game::RunningConfig>().Balance();
+    const int before = balance.Balance();
+    Click(gameWindow().PlayButton());
+    Tick(30);
+    ASSERT_TRUE(PlayLevel());
+    ASSERT_TRUE(level().IsWinLevel());
+    const int earned = balance.Balance() - before;
+    ASSERT_GT(earned, 0);
+    std::vector<int> shown;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        const std::string text = ui().VictoryWindow().EarnedText().text();
+        ASSERT_EQ(text.front(), '+');
+        shown.push_back(std::stoi(text.substr(1)));
+        Tick();
+    }
+    EXPECT_EQ(shown.back(), earned);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "it only counts up";
+    const auto start = std::find_if(shown.begin(), shown.end(), [](int v) { return v > 0; });
+    ASSERT_NE(start, shown.end());
+    const auto quarter = static_cast<std::ptrdiff_t>(UI::VictoryWindow::kCountSeconds * 60 / 4);
+    ASSERT_LT(quarter, shown.end() - start);
+    EXPECT_GT(*(start + quarter), earned * 2 / 5) << "eased: well past a quarter after a quarter";
+    EXPECT_LT(*(start + quarter), earned);
+}
+
+// Towers kept at power 1 lose the level; the losing window names the one that fell and marks
+// it on its row of towers.
+TEST_F(Playthrough, TheLosingWindowNamesTheTowerThatFell) {
+    Play();
+    world.random().Seed(2);
+    ASSERT_TRUE(PlayLevel([this] {
+        for (const auto& tower : manager().Towers())
+            tower->SetTowerPower(1);
+    }));
+    ASSERT_TRUE(level().IsLoseLevel());
+    const int fallen = level().FallenTower();
+    ASSERT_GE(fallen, 0);
+    EXPECT_TRUE(manager().Towers()[static_cast<std::size_t>(fallen)]->IsBroken());
+    Settle();
+    const UI::LosingWindow& losing = ui().LosingWindow();
+    EXPECT_EQ(losing.FallenText().text(), UI::LosingWindow::FallenWords(fallen, 5));
+    const engine::Transform& row = *losing.transform().Find("Card")->Find("Towers");
+    ASSERT_EQ(row.children().size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const engine::Color c =
+            row.children()[i]->gameObject().GetComponent<engine::Text>()->color();
+        EXPECT_EQ(c == content.ui.colours.badge, static_cast<int>(i) == fallen) << "tower " << i;
+    }
+}
+
+TEST(LosingWords, NameTheTowerByItsPlaceInTheRow) {
+    struct Case {
+        int column, count;
+        const char* words;
+    };
+    const Case cases[] = {
+        {0, 5, "THE LEFT TOWER FELL"},
+        {1, 5, "TOWER 2 FROM THE LEFT FELL"},
+        {2, 5, "THE MIDDLE TOWER FELL"},
+        {3, 5, "TOWER 4 FROM THE LEFT FELL"},
+        {4, 5, "THE RIGHT TOWER FELL"},
+        {2, 4, "TOWER 3 FROM THE LEFT FELL"},
+        {-1, 5, ""},
+        {5, 5, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UI::LosingWindow::FallenWords(c.column, c.count), c.words)
+            << c.column << " of " << c.count;
 }
 
 }  // namespace

@@ -47,12 +47,22 @@ class SettingsPanel : public GameFixture {
     }
     // The panel's switch of the choice `isOn` reads.
     UI::SwitchButton& Switch(bool (*isOn)()) {
-        for (engine::Transform* child : panel().transform().children())
-            if (auto* s = child->gameObject().GetComponent<UI::SwitchButton>();
-                s && s->Switches(isOn))
-                return *s;
+        // The switches are rows of the panel's card.
+        for (engine::Transform* part : panel().transform().children())
+            for (engine::Transform* child : part->children())
+                if (auto* s = child->gameObject().GetComponent<UI::SwitchButton>();
+                    s && s->Switches(isOn))
+                    return *s;
         ADD_FAILURE() << "no such switch";
         return vibro();
+    }
+    // The "ON" or "OFF" a switch's row shows.
+    std::string StateText(UI::SwitchButton& button) {
+        for (engine::Transform* child : button.transform().children())
+            if (child->gameObject().name() == button.gameObject().name() + " State")
+                return child->gameObject().GetComponent<engine::Text>()->text();
+        ADD_FAILURE() << "no state label";
+        return "";
     }
     std::string OnSprite() { return game::FlatSprite(content.ui.colours.upgradeOn); }
     std::string OffSprite() { return game::FlatSprite(content.ui.colours.upgradeOff); }
@@ -104,6 +114,7 @@ TEST_F(SettingsPanel, TheSwitchStoresEachChoiceShowsItAndPulsesOncePerTap) {
         Click(vibro());
         EXPECT_EQ(world.prefs().store().GetInt(Settings::Vibration, -1), t.stored);
         EXPECT_EQ(VibroSprite(), t.sprite);
+        EXPECT_EQ(StateText(vibro()), t.stored ? "ON" : "OFF");
         EXPECT_EQ(haptics.Played().size(), 1u) << "stored " << t.stored;
     }
 }
@@ -253,4 +264,41 @@ TEST_F(SettingsPanelStored, AStoredReduceMotionShowsOnAtTheStart) {
                   .GetComponent<engine::Image>()
                   ->sprite(),
               OnSprite());
+}
+
+// While the panel is open every touch ends on it or its shade: PLAY under it is not pressed and
+// the offered figure under it is not picked up, though both work once it is closed.
+TEST_F(PauseWithSettings, TouchesOverTheOpenPanelNeverReachTheBoardOrPlay) {
+    world.prefs().store().SetString(TutorialController::TUTORIALCOMPLITE,
+                                    TutorialController::TUTORIALCOMPLITE);
+    Boot();
+    Settle();
+    auto& settings = *world.FindFirstObjectOfType<UI::SettingsExpandButton>();
+    const auto open = [&] {
+        Click(settings);
+        RunSeconds(world, 0.4);
+        ASSERT_TRUE(settings.ChildCanvas()->blocksRaycasts());
+    };
+    open();
+    const engine::Vec2 play = test::Centre(gameWindow().PlayButton().gameObject());
+    Down(play);
+    Up(play);
+    EXPECT_FALSE(level().LevelStarted()) << "PLAY lies under the open panel";
+    Click(settings);
+    RunSeconds(world, 0.4);
+    Click(gameWindow().PlayButton());
+    Tick(30);
+    ASSERT_TRUE(level().LevelStarted()) << "and works once it is closed";
+
+    FigureView* figure = Offered();
+    ASSERT_NE(figure, nullptr);
+    const nlohmann::json before = game::dev::FieldState(world);
+    open();
+    Listen();
+    DragOver(*figure, {{1, 1}, {2, 2}});
+    RunSeconds(world, 0.2);
+    EXPECT_TRUE(raised.empty()) << "nothing was placed";
+    EXPECT_EQ(game::dev::FieldState(world), before);
+    EXPECT_EQ(Offered(), figure) << "the figure stays on offer";
+    EXPECT_TRUE(settings.IsActivated()) << "the touches did not close the panel";
 }
