@@ -191,6 +191,9 @@ void GlRenderer::UploadNewMeshes(const engine::MeshLibrary& library) {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(engine::MeshVertex),
                               Offset(offsetof(engine::MeshVertex, normal)));
+        glEnableVertexAttribArray(6);
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(engine::MeshVertex),
+                              Offset(offsetof(engine::MeshVertex, color)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
@@ -223,16 +226,22 @@ void GlRenderer::UploadAtlas() {
     atlasGeneration_ = atlas_.generation();
 }
 
-void GlRenderer::DrawRuns(const std::vector<engine::InstanceRun>& runs, bool cullFarFaces) {
+void GlRenderer::DrawRuns(const std::vector<engine::InstanceRun>& runs) {
     constexpr GLsizei kStride = sizeof(engine::GpuInstance);
     for (const engine::InstanceRun& run : runs) {
         if (run.mesh >= meshes_.size())
             continue;
         const GpuMesh& mesh = meshes_[run.mesh];
-        if (cullFarFaces && mesh.closed)
+        // A solid's far faces are hidden behind its near ones (or, see-through, would darken
+        // it), and its flattened shadow is covered as well by its near faces alone: culling them
+        // halves the triangles the driver sets up, which is most of a frame's CPU time on a
+        // software rasteriser. The primitives wind clockwise seen from outside.
+        if (mesh.closed) {
             glEnable(GL_CULL_FACE);
-        else
+            glCullFace(run.mirrored ? GL_BACK : GL_FRONT);
+        } else {
             glDisable(GL_CULL_FACE);
+        }
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const std::size_t base = static_cast<std::size_t>(run.first) * kStride;
@@ -246,6 +255,7 @@ void GlRenderer::DrawRuns(const std::vector<engine::InstanceRun>& runs, bool cul
                               Offset(base + offsetof(engine::GpuInstance, color)));
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
                                 static_cast<GLsizei>(run.count));
+        stats_.triangles += static_cast<std::size_t>(mesh.indexCount / 3) * run.count;
     }
 }
 
@@ -293,11 +303,7 @@ void GlRenderer::DrawWorld(const engine::RenderList& list) {
 
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glUniform1i(uShadow_, 0);
-    // A see-through solid shows its near faces only: its far and under faces, blended in too,
-    // would darken it and whatever lies behind it. The primitives wind clockwise seen from
-    // outside.
-    glCullFace(GL_FRONT);
-    DrawRuns(batch_.transparentRuns(), true);
+    DrawRuns(batch_.transparentRuns());
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
@@ -341,6 +347,7 @@ void GlRenderer::Draw(const engine::RenderList& list, const sdl::Viewport& viewp
     stats_.drawCalls = batch_.drawCalls();
     stats_.instances = batch_.instances().size();
     stats_.uiVertices = batch_.uiVertices().size();
+    stats_.triangles = batch_.uiIndices().size() / 3;
 
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, fbWidth, fbHeight);

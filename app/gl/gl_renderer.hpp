@@ -22,6 +22,7 @@ inline constexpr float kLetterbox[3] = {16 / 255.0f, 17 / 255.0f, 20 / 255.0f};
 struct FrameStats {
     std::size_t drawCalls = 0;
     std::size_t instances = 0;
+    std::size_t triangles = 0;  // handed to the driver, before it culls the far faces
     std::size_t uiVertices = 0;
 };
 
@@ -59,8 +60,8 @@ class GlRenderer {
     void UploadNewMeshes(const engine::MeshLibrary& meshes);
     void UploadAtlas();
     void DrawWorld(const engine::RenderList& list);
-    // With cullFarFaces, solids draw their near faces only.
-    void DrawRuns(const std::vector<engine::InstanceRun>& runs, bool cullFarFaces = false);
+    // Solids draw their near faces only.
+    void DrawRuns(const std::vector<engine::InstanceRun>& runs);
     void DrawUi(const engine::RenderList& list, const sdl::Viewport& viewport);
     // Reports the first GL error of a pass once, naming the pass.
     void Check(const char* pass);

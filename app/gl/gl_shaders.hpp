@@ -14,6 +14,7 @@ layout(location = 2) in vec4 i_positionUnlit;
 layout(location = 3) in vec4 i_scaleTwoSided;
 layout(location = 4) in vec4 i_rotation;
 layout(location = 5) in vec4 i_color;
+layout(location = 6) in vec4 a_color;
 uniform mat4 u_viewProjection;
 uniform int u_shadow;
 uniform float u_groundHeight;
@@ -41,7 +42,7 @@ void main() {
     world.y = max(world.y, u_groundHeight);
     v_color = vec4(0.0, 0.02, 0.05, 0.28);
   } else if (i_positionUnlit.w > 0.5) {
-    v_color = i_color;
+    v_color = i_color * a_color;
   } else {
     // Normals go through the inverse scale, so stretched boxes keep square-on faces.
     vec3 safeScale = sign(scale) * max(abs(scale), vec3(1e-4)) + vec3(equal(scale, vec3(0.0)));
@@ -52,7 +53,8 @@ void main() {
     }
     vec3 ambient = mix(u_ground, u_sky, 0.5 + 0.5 * n.y);
     float diffuse = max(dot(n, u_toLight), 0.0);
-    v_color = vec4(i_color.rgb * (ambient + vec3(0.5) * diffuse), i_color.a);
+    vec4 base = i_color * a_color;
+    v_color = vec4(base.rgb * (ambient + vec3(0.5) * diffuse), base.a);
   }
   gl_Position = u_viewProjection * vec4(world, 1.0);
 }

@@ -85,10 +85,9 @@ CampaignResult PlayCampaign(const CampaignPlan& plan, game::GameContent& content
         const game::dev::LevelSeen& seen = bot.View().level;
         if (seen.present && seen.result == game::dev::LevelResult::Playing &&
             (!entry || entry->level != seen.number)) {
-            entry =
-                Entry{seen.number, balance.Balance(),
-                      store.GetInt(scene._countTowersPowerUpgradeKEY),
-                      store.GetInt(scene._countaddedMoneyPercentKEY), world.time().frameCount()};
+            entry = Entry{
+                seen.number, balance.Balance(), store.GetInt(scene._countTowersPowerUpgradeKEY),
+                store.GetInt(scene._countaddedMoneyPercentKEY), world.time().frameCount()};
             attempts = 0;
         }
         if (bot.Failure()) {

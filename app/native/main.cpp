@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
             bb::sdl::WindowOptions window;
             window.frames = options.frames;
             window.screenshotPath = options.screenshot;
+            if (!options.msaa)
+                window.samples = 0;
             if (options.screen) {
                 window.width = options.screen->width;
                 window.height = options.screen->height;

@@ -172,6 +172,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
             out.autoplay = true;
         } else if (arg == "--dev") {
             out.dev = true;
+        } else if (arg == "--no-msaa") {
+            out.msaa = false;
         } else if (arg == "--simulate") {
             out.simulate = true;
         } else if (arg == "--persona") {

@@ -48,6 +48,7 @@ struct Options {
     bool simulate = false;           // campaigns of the bot, one JSON line per level
     SimulateOptions simulation;
     bool dev = false;  // a developer build: the developer panel is there
+    bool msaa = true;  // multisampling in the window and the screenshot, where offered
 };
 
 // Fills `out`; on a bad command line returns false with a message in `error`.
@@ -57,7 +58,7 @@ inline constexpr const char* kUsage =
     "usage: block-bastion [--headless] [--frames N] [--data-dir DIR] [--content DIR]\n"
     "                     [--screenshot out.png] [--seed N] [--screen WxH]\n"
     "                     [--record FILE] [--replay FILE] [--state-out FILE] [--reward N]\n"
-    "                     [--dev] [--audio-out FILE.wav]\n"
+    "                     [--dev] [--no-msaa] [--audio-out FILE.wav]\n"
     "       block-bastion --headless --autoplay [--levels N] [--seed N] [--data-dir DIR]\n"
     "                     [--content DIR] [--screen WxH] [--record FILE] [--state-out FILE]\n"
     "                     [--persona planner|casual|random|saver] [--audio-out FILE.wav]\n"

@@ -1,6 +1,6 @@
 #pragma once
-// Where the game is shown inside the window: the game is laid out for a 9:16 portrait screen,
-// so the window shows the largest 9:16 rectangle that fits, centred, with bars around it.
+// Where the game is shown inside the window: the whole drawable area, whatever its shape (the
+// camera and the interface lay themselves out for it), so no bars are ever drawn.
 #include "engine/core/math.hpp"
 
 namespace bb::sdl {
@@ -16,7 +16,7 @@ struct Viewport {
 Viewport FitViewport(int outputWidth, int outputHeight);
 
 // An output pixel position (top-left origin, y down) as a position on the game's screen
-// (origin bottom-left of the viewport, y up). Points in the bars land outside the screen.
+// (origin bottom-left of the viewport, y up). Points outside the viewport land outside the screen.
 engine::Vec2 OutputToScreen(const Viewport& viewport, float outputX, float outputY);
 
 }  // namespace bb::sdl

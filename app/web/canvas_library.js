@@ -15,6 +15,48 @@ mergeInto(LibraryManager.library, {
       if (!window.__bb) window.__bb = {};
       return window.__bb;
     },
+
+    // An invisible element padded by the safe-area insets, so the browser works them out.
+    insetProbe: null,
+    sidewaysQuery: null,
+    readInsets: function() {
+      if (!BBPage.insetProbe) {
+        var probe = document.createElement('div');
+        probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;' +
+            'pointer-events:none;' +
+            'padding-left:env(safe-area-inset-left, 0px);' +
+            'padding-top:env(safe-area-inset-top, 0px);' +
+            'padding-right:env(safe-area-inset-right, 0px);' +
+            'padding-bottom:env(safe-area-inset-bottom, 0px);';
+        document.body.appendChild(probe);
+        BBPage.insetProbe = probe;
+      }
+      var style = getComputedStyle(BBPage.insetProbe);
+      return [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom]
+          .map(function(v) { return parseFloat(v) || 0; });
+    },
+    // A phone or tablet (a coarse pointer) held wider than high; desktops lay out any shape.
+    isSideways: function() {
+      if (!BBPage.sidewaysQuery) {
+        BBPage.sidewaysQuery = matchMedia('(pointer: coarse) and (orientation: landscape)');
+      }
+      return BBPage.sidewaysQuery.matches;
+    },
+  },
+
+  bb_page_layout__deps: ['$BBPage'],
+  bb_page_layout: function(out) {
+    var insets = BBPage.readInsets();
+    var sideways = BBPage.isSideways();
+    for (var k = 0; k < 4; k++) HEAPF32[(out >> 2) + k] = insets[k];
+    HEAPF32[(out >> 2) + 4] = sideways ? 1 : 0;
+    var status = BBPage.status();
+    status.safeInsets = {left: insets[0], top: insets[1], right: insets[2], bottom: insets[3]};
+    if (status.sideways !== sideways) {
+      status.sideways = sideways;
+      var prompt = document.getElementById('bb-turn');
+      if (prompt) prompt.hidden = !sideways;
+    }
   },
 
   bb_report_frame__deps: ['$BBPage'],

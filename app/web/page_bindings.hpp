@@ -24,6 +24,10 @@ void bb_show_error(const char* message);
 // switch, page being left or restored from the back-forward cache).
 void bb_watch_page_visibility(void (*onChange)(void* userData, int hidden), void* userData);
 
+// The page's layout now: its safe-area insets in CSS pixels (left, top, right, bottom) and 1 in
+// the fifth place while a touch device is held sideways (the page then shows its prompt).
+void bb_page_layout(float* out);
+
 // Publishes the front end's state for tests and diagnostics: paused, saves so far.
 void bb_report_state(int paused, int saveCount);
 

@@ -190,7 +190,8 @@ void WebFrontEnd::Frame() {
 
 // The canvas fills the page in CSS pixels; its backing store gets one pixel per device pixel so
 // shapes and text stay sharp on high-density screens. Checked every frame, which also follows
-// rotation, window resizing and browser zoom.
+// rotation, window resizing and browser zoom, with the page's safe-area insets and whether it is
+// a touch device held sideways.
 void WebFrontEnd::FitCanvas() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
@@ -204,6 +205,11 @@ void WebFrontEnd::FitCanvas() {
     }
     viewport_ = sdl::FitViewport(canvasWidth_, canvasHeight_);
     world_.screen().SetSize(viewport_.width, viewport_.height);
+    float layout[5] = {};
+    bb_page_layout(layout);
+    const auto px = [&](float css) { return static_cast<float>(css * pixelRatio_); };
+    world_.screen().SetSafeInsets({px(layout[0]), px(layout[1]), px(layout[2]), px(layout[3])});
+    SetSideways(layout[4] != 0);
 }
 
 void WebFrontEnd::FollowTargetFrameRate() {
@@ -233,18 +239,37 @@ void WebFrontEnd::DeliverInput() {
 }
 
 void WebFrontEnd::SetHidden(bool hidden) {
-    if (handedOver_ || hidden == clock_.paused())
+    if (hidden == hidden_)
         return;
-    if (hidden) {
+    hidden_ = hidden;
+    // A hidden page may be discarded without another word: keep what was played.
+    if (hidden)
+        RequestSave();
+    FollowPause();
+}
+
+void WebFrontEnd::SetSideways(bool sideways) {
+    if (sideways == sideways_)
+        return;
+    sideways_ = sideways;
+    FollowPause();
+    // Back upright, the player finds the game paused, not already playing on.
+    if (!sideways)
+        world_.application().RequestPause();
+}
+
+void WebFrontEnd::FollowPause() {
+    const bool pause = hidden_ || sideways_;
+    if (handedOver_ || pause == clock_.paused())
+        return;
+    if (pause) {
         clock_.Pause();
         pointers_.CancelAll();
         DeliverInput();
-        // A hidden page may be discarded without another word: keep what was played.
-        RequestSave();
     } else {
         clock_.Resume();
     }
-    world_.Use<engine::audio::AudioSystem>().SetPaused(hidden);
+    world_.Use<engine::audio::AudioSystem>().SetPaused(pause);
     bb_report_state(clock_.paused() ? 1 : 0, saveCount_);
 }
 

@@ -48,6 +48,11 @@ class WebFrontEnd {
     // Hands the pointer reports so far to the engine, which queues them for its next frame.
     void DeliverInput();
     void SetHidden(bool hidden);
+    // A touch device held sideways: the page shows its prompt over the game, which stands
+    // still until the phone is upright again and then opens its pause screen.
+    void SetSideways(bool sideways);
+    // Ticks stop while the page is hidden or the phone is sideways.
+    void FollowPause();
     void RequestSave();
     // Another tab plays from now on: save, then never tick or write again.
     void HandOver();
@@ -74,6 +79,8 @@ class WebFrontEnd {
     bool stopped_ = false;  // the loop ends at the next animation frame
     int saveCount_ = 0;
     bool handedOver_ = false;
+    bool hidden_ = false;
+    bool sideways_ = false;
 };
 
 }  // namespace bb::web

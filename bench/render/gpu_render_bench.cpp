@@ -1,11 +1,14 @@
 // The GPU renderer on the combat at its peak (bench/support/combat_peak.hpp) with the ground,
 // road and wall, and a heads-up display of rounded panels and labels over it, at a phone's
 // 1080 x 1920 with 4x multisampling, in a windowless GL ES 3.0 context (Mesa's software
-// rasteriser in CI). Counters: `submit_us`, the CPU time to build the frame's instance and
-// interface data and issue its GL calls (the GPU's own work is waited for outside it, as a
-// swap would); `build_us`, the part of it spent in our own code building that data (the rest is
-// the GL driver: Mesa's software one shades vertices and bins triangles on the calling thread);
-// `draw_calls`; `allocs_per_frame`, heap allocations by our code inside it.
+// rasteriser in CI). Counters: `submit_us`, the calling thread's CPU time to build the frame's
+// instance and interface data and issue its GL calls (the GPU's own work is waited for outside
+// it, as a swap would; `submit_wall_us` is the same on the wall clock, which on a shared machine
+// also counts the time the thread waits for a core); `build_us`, the part of it spent in our own
+// code building that data (the rest is the GL driver: Mesa's software one shades vertices and bins
+// triangles on the calling thread); `draw_calls`; `triangles` handed to the driver;
+// `allocs_per_frame`, heap allocations by our code inside it. The measured frames are one whole
+// turn after the warm-up, so every run averages the same frames.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,6 +25,7 @@
 #include "engine/ui/text.hpp"
 #include "support/combat_peak.hpp"
 #include "support/counting_allocator.hpp"
+#include "support/cpu_clock.hpp"
 
 namespace {
 
@@ -88,31 +92,39 @@ void BM_RenderCombatPeak(benchmark::State& state) {
     // The same frame data built once more on its own: the part of submit_us that is ours alone.
     engine::TextLayout layout(font, atlas);
     engine::FrameBatch batch(&layout);
-    std::chrono::steady_clock::duration submit{}, build{};
-    std::uint64_t allocations = 0, frames = 0, drawCalls = 0, instances = 0;
+    using Clock = bench::ThreadCpuClock;
+    Clock::duration submit{}, build{};
+    std::chrono::steady_clock::duration submitWall{};
+    std::uint64_t allocations = 0, frames = 0, drawCalls = 0, instances = 0, triangles = 0;
     for (auto _ : state) {
         peak.Frame();
         const std::uint64_t before = bench::AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
+        const auto wallStart = std::chrono::steady_clock::now();
         draw();
-        submit += std::chrono::steady_clock::now() - start;
+        submitWall += std::chrono::steady_clock::now() - wallStart;
+        submit += Clock::now() - start;
         allocations += bench::AllocationCount() - before;
         glFinish();  // the GPU's share, as a swap would wait for it
-        const auto buildStart = std::chrono::steady_clock::now();
+        const auto buildStart = Clock::now();
         batch.Build(list);
-        build += std::chrono::steady_clock::now() - buildStart;
+        build += Clock::now() - buildStart;
         drawCalls += renderer.stats().drawCalls;
         instances += renderer.stats().instances;
+        triangles += renderer.stats().triangles;
         ++frames;
     }
     const double n = static_cast<double>(frames ? frames : 1);
     state.counters["submit_us"] = std::chrono::duration<double, std::micro>(submit).count() / n;
+    state.counters["submit_wall_us"] =
+        std::chrono::duration<double, std::micro>(submitWall).count() / n;
     state.counters["build_us"] = std::chrono::duration<double, std::micro>(build).count() / n;
     state.counters["draw_calls"] = static_cast<double>(drawCalls) / n;
     state.counters["instances"] = static_cast<double>(instances) / n;
+    state.counters["triangles"] = static_cast<double>(triangles) / n;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 }
-BENCHMARK(BM_RenderCombatPeak)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCombatPeak)->Unit(benchmark::kMillisecond)->Iterations(CombatPeak::kTurnFrames);
 
 }  // namespace

@@ -36,7 +36,8 @@ class CombatPeak {
     explicit CombatPeak(bool withStage = false) : content_(game::LoadGameContent(BB_CONTENT_DIR)) {
         world_.BeginConstruction();
         if (withStage) {
-            game::BuildStage(world_, content_.stage);
+            game::BuildStage(world_, content_.stage,
+                             {.topBand = game::TopBandBottom(content_.ui.gameWindow)});
         } else {
             engine::GameObject& camera = world_.CreateObject("Main Camera");
             camera.transform().SetPosition(content_.stage.cameraPosition);

@@ -15,12 +15,18 @@ bool CastsShadow(const MeshInstance& i) {
     return (i.flags & kCastsShadow) != 0;
 }
 
-// Extends the last run when it is of the same mesh and ends where this instance goes.
-void AddToRuns(std::vector<InstanceRun>& runs, MeshId mesh, std::uint32_t index) {
-    if (!runs.empty() && runs.back().mesh == mesh && runs.back().first + runs.back().count == index)
+bool Mirrored(const MeshInstance& i) {
+    return i.scale.x * i.scale.y * i.scale.z < 0;
+}
+
+// Extends the last run when it is of the same mesh and facing and ends where this instance goes.
+void AddToRuns(std::vector<InstanceRun>& runs, const MeshInstance& in, std::uint32_t index) {
+    const bool mirrored = Mirrored(in);
+    if (!runs.empty() && runs.back().mesh == in.mesh && runs.back().mirrored == mirrored &&
+        runs.back().first + runs.back().count == index)
         ++runs.back().count;
     else
-        runs.push_back({mesh, index, 1});
+        runs.push_back({in.mesh, index, 1, mirrored});
 }
 
 }  // namespace
@@ -68,6 +74,8 @@ void FrameBatch::BuildWorld(const RenderList& list) {
                 return x.mesh < y.mesh;
             if (CastsShadow(x) != CastsShadow(y))
                 return CastsShadow(x);
+            if (Mirrored(x) != Mirrored(y))
+                return !Mirrored(x);
         }
         return a < b;
     });
@@ -76,11 +84,11 @@ void FrameBatch::BuildWorld(const RenderList& list) {
         const auto at = static_cast<std::uint32_t>(instances_.size());
         Append(list, in);
         if (Transparent(in)) {
-            AddToRuns(transparent_, in.mesh, at);
+            AddToRuns(transparent_, in, at);
         } else {
-            AddToRuns(opaque_, in.mesh, at);
+            AddToRuns(opaque_, in, at);
             if (CastsShadow(in))
-                AddToRuns(shadow_, in.mesh, at);
+                AddToRuns(shadow_, in, at);
         }
     }
 }

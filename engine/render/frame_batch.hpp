@@ -26,6 +26,9 @@ struct InstanceRun {
     MeshId mesh = 0;
     std::uint32_t first = 0;  // into instances()
     std::uint32_t count = 0;
+    // Scaled inside out (an odd number of negative scale factors): its triangles turn the other
+    // way on screen, so the renderer culls the other side.
+    bool mirrored = false;
 };
 
 // Laid out as the attributes of the interface shader.

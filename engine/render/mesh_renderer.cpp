@@ -18,6 +18,11 @@ void MeshRenderer::SetMesh(std::vector<Vec3> points) {
     meshId_ = world().Use<MeshLibrary>().AddPolygon(meshPoints_);
 }
 
+void MeshRenderer::SetCompound(const CompoundMesh& compound) {
+    shape = WorldShape::Compound;
+    meshId_ = world().Use<MeshLibrary>().AddCompound(compound);
+}
+
 void MeshRenderer::SetMaterials(std::vector<Material> materials) {
     materials_ = std::move(materials);
     if (materials_.empty())
@@ -56,6 +61,9 @@ void MeshRenderer::Draw(WorldPainter& painter) const {
             break;
         case WorldShape::Mesh:
             painter.Mesh(meshId_, position, rotation, scale, color, 0);
+            break;
+        case WorldShape::Compound:
+            painter.Mesh(meshId_, position, rotation, Scale(size, scale), color);
             break;
     }
 }

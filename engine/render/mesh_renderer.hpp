@@ -1,7 +1,8 @@
 #pragma once
-// Draws its object as a simple solid: a box, a sphere, a flat quad or a small mesh given as
-// points, coloured by its first material. Sizes are in the object's local units, so the
-// transform's scale applies on top.
+// Draws its object as a simple solid: a box, a sphere, a flat quad, a small mesh given as
+// points or a compound shape of the mesh library, coloured by its first material (a compound's
+// parts are tinted by it). Sizes are in the object's local units, so the transform's scale
+// applies on top.
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
@@ -18,7 +19,7 @@ class MeshRenderer : public Behaviour, public WorldRenderable {
     MeshRenderer(WorldShape shape, Vec3 size, Color color);
 
     // Box: edge lengths. Sphere: size.x is the diameter. Quad: size.x by size.y in the local
-    // x/y plane. Mesh: ignored (the points carry the size).
+    // x/y plane. Mesh: ignored (the points carry the size). Compound: a scale on its parts.
     WorldShape shape = WorldShape::Box;
     Vec3 size{1, 1, 1};
 
@@ -26,6 +27,9 @@ class MeshRenderer : public Behaviour, public WorldRenderable {
     // be on an object (the world's mesh library keeps the polygon).
     const std::vector<Vec3>& meshPoints() const { return meshPoints_; }
     void SetMesh(std::vector<Vec3> points);
+    // Draws this compound shape from now on (the world's mesh library keeps it). Needs the
+    // renderer to be on an object.
+    void SetCompound(const CompoundMesh& compound);
 
     // The first material; there is always at least one. Its address stays valid until the
     // material list is replaced.

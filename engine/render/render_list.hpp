@@ -14,7 +14,7 @@
 
 namespace engine {
 
-enum class WorldShape : std::uint8_t { Box, Sphere, Quad, Mesh };
+enum class WorldShape : std::uint8_t { Box, Sphere, Quad, Mesh, Compound };
 
 namespace instance_flags {
 inline constexpr std::uint8_t kCastsShadow = 1, kUnlit = 2, kTransparent = 4;

@@ -8,8 +8,9 @@
 namespace engine {
 
 float Canvas::ScaleFactor(const Screen& screen) {
-    return std::min(static_cast<float>(screen.width()) / kReferenceSize.x,
-                    static_cast<float>(screen.height()) / kReferenceSize.y);
+    const SafeInsets& in = screen.safeInsets();
+    return std::min((static_cast<float>(screen.width()) - in.left - in.right) / kReferenceSize.x,
+                    (static_cast<float>(screen.height()) - in.top - in.bottom) / kReferenceSize.y);
 }
 
 void Canvas::Awake() {

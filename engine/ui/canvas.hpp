@@ -5,8 +5,10 @@
 // hierarchy order, and hides its subtree while disabled.
 //
 // Layout works in reference units of a portrait 1080×1920 screen. The canvas scales them to the
-// real screen so that the whole reference area fits inside it; on a screen of another shape the
-// longer side gets the extra room (anchors follow the real edges).
+// real screen so that the whole reference area fits inside the screen's safe area; on a screen of
+// another shape the longer side gets the extra room (anchors follow the real edges). A canvas
+// that fits the safe area lays its children out inside it (clear of notches and home bars);
+// otherwise its area is the whole screen (shades, and labels that follow the world).
 #include <cstdint>
 
 #include "engine/core/behaviour.hpp"
@@ -25,6 +27,9 @@ class Canvas : public Behaviour {
     // Screen pixels per reference unit.
     static float ScaleFactor(const Screen& screen);
 
+    bool fitsSafeArea() const { return fitsSafeArea_; }
+    void SetFitsSafeArea(bool value) { fitsSafeArea_ = value; }
+
     int sortOrder() const { return sortOrder_; }
     void SetSortOrder(int order) { sortOrder_ = order; }
     std::uint64_t creationSequence() const { return sequence_; }
@@ -35,6 +40,7 @@ class Canvas : public Behaviour {
 
   private:
     int sortOrder_ = 0;
+    bool fitsSafeArea_ = false;
     std::uint64_t sequence_ = 0;
 };
 

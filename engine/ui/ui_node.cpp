@@ -42,8 +42,11 @@ UiNode RootNode(const GameObject& canvasObject) {
     float s = Canvas::ScaleFactor(screen);
     UiNode node;
     node.scale = {s, s};
-    node.rect = {{0, 0},
-                 {static_cast<float>(screen.width()) / s, static_cast<float>(screen.height()) / s}};
+    const auto* canvas = canvasObject.GetComponent<Canvas>();
+    const SafeInsets in = canvas && canvas->fitsSafeArea() ? screen.safeInsets() : SafeInsets{};
+    node.rect = {{in.left / s, in.bottom / s},
+                 {(static_cast<float>(screen.width()) - in.right) / s,
+                  (static_cast<float>(screen.height()) - in.top) / s}};
     ApplyGroup(node, canvasObject);
     return node;
 }

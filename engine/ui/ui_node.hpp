@@ -23,7 +23,8 @@ struct UiNode {
     Rect screenRect() const;
 };
 
-// The node of a canvas object that has no canvas above it: the whole screen.
+// The node of a canvas object that has no canvas above it: the whole screen, or its safe area
+// when the canvas fits it.
 UiNode RootNode(const GameObject& canvasObject);
 // The node of `child` inside its parent's node.
 UiNode ChildNode(const UiNode& parent, const GameObject& child);

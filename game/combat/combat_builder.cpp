@@ -5,8 +5,10 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_layout.hpp"
 #include "game/combat/effect_parts.hpp"
 #include "game/combat/enemy/enemy_template.hpp"
+#include "game/combat/enemy/health_label.hpp"
 #include "game/combat/feedback/feedback_parts.hpp"
 #include "game/combat/tower/look_at_camera.hpp"
 #include "game/combat/tower/tower_parts.hpp"
@@ -54,6 +56,8 @@ CombatObjects BuildCombat(engine::World& world, const CombatContent& content,
                           const CombatInputs& inputs) {
     engine::GameObject& labels = world.CreateObject("CombatLabels");
     labels.AddComponent<engine::Canvas>().SetSortOrder(kLabelsSortOrder);
+    // Enemies' health labels keep out of the towers' labels, added below.
+    auto& keepOut = labels.AddComponent<Game::Scripts::Gameplay::LabelKeepOut>();
     CombatObjects built;
     built.enemyTemplates.simple = MakeSimpleEnemyTemplate(content, labels.transform());
     built.enemyTemplates.bomber = MakeBomberEnemyTemplate(content, labels.transform());
@@ -69,6 +73,8 @@ CombatObjects BuildCombat(engine::World& world, const CombatContent& content,
                                               .top = top,
                                               .labels = labels.transform(),
                                               .wall = wall.transform()}));
+        keepOut.Add(
+            *built.towers.back()->PowerText().gameObject().GetComponent<engine::RectLayout>());
     }
     BuildCombatFeedback(world, content, labels.transform(), built.towers);
     return built;

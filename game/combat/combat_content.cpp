@@ -32,15 +32,6 @@ engine::Vec3 Direction(const ContentNode& n) {
     return v;
 }
 
-engine::WorldShape Shape(const ContentNode& n) {
-    std::string name = n.String();
-    if (name == "box")
-        return engine::WorldShape::Box;
-    if (name == "sphere")
-        return engine::WorldShape::Sphere;
-    n.Fail("expected \"box\" or \"sphere\"");
-}
-
 }  // namespace
 
 EffectLook EffectLook::Load(const ContentNode& e) {
@@ -52,9 +43,9 @@ EffectLook EffectLook::Load(const ContentNode& e) {
     };
 }
 
-EnemyLook EnemyLook::Load(const ContentNode& e) {
+EnemyLook EnemyLook::Load(const ContentNode& e, const MeshesContent& meshes) {
     EnemyLook look{
-        .shape = Shape(e["shape"]),
+        .mesh = meshes.Find(e["mesh"]),
         .modelSize = PositiveSize(e["modelSize"]),
         .step = e["step"].Vec3(),
         .bodySize = PositiveSize(e["bodySize"]),
@@ -79,19 +70,20 @@ EnemyLook EnemyLook::Load(const ContentNode& e) {
     return look;
 }
 
-BomberLook BomberLook::Load(const ContentNode& b) {
+BomberLook BomberLook::Load(const ContentNode& b, const MeshesContent& meshes) {
     return {
-        .enemy = EnemyLook::Load(b),
+        .enemy = EnemyLook::Load(b, meshes),
         .explosionRadius = Positive(b["explosionRadius"]),
         .wait = b["wait"].NonNegativeFloat(),
         .waitShort = b["waitShort"].NonNegativeFloat(),
     };
 }
 
-TowerLook TowerLook::Load(const ContentNode& t) {
+TowerLook TowerLook::Load(const ContentNode& t, const MeshesContent& meshes) {
     return {
+        .mesh = meshes.Find(t["mesh"]),
         .modelSize = PositiveSize(t["modelSize"]),
-        .colour = t["colour"].Color(),
+        .plateMesh = meshes.Find(t["plateMesh"]),
         .brokenSize = PositiveSize(t["brokenSize"]),
         .brokenColour = t["brokenColour"].Color(),
         .triggerCenter = t["triggerCenter"].Vec3(),
@@ -103,10 +95,10 @@ TowerLook TowerLook::Load(const ContentNode& t) {
     };
 }
 
-ArrowLook ArrowLook::Load(const ContentNode& a) {
+ArrowLook ArrowLook::Load(const ContentNode& a, const MeshesContent& meshes) {
     return {
         .size = PositiveSize(a["size"]),
-        .colour = a["colour"].Color(),
+        .mesh = meshes.Find(a["mesh"]),
         .damage = a["damage"].Int(1, kMostDamage),
     };
 }
@@ -122,14 +114,14 @@ WallLook WallLook::Load(const ContentNode& w) {
     };
 }
 
-CombatContent CombatContent::Load(const ContentNode& c) {
+CombatContent CombatContent::Load(const ContentNode& c, const MeshesContent& meshes) {
     return {
         .laneDirection = Direction(c["laneDirection"]),
         .enemyLayer = c["enemyLayer"].Int(kFirstFreeLayer, kLastLayer),
-        .simple = EnemyLook::Load(c["simple"]),
-        .bomber = BomberLook::Load(c["bomber"]),
-        .tower = TowerLook::Load(c["tower"]),
-        .arrow = ArrowLook::Load(c["arrow"]),
+        .simple = EnemyLook::Load(c["simple"], meshes),
+        .bomber = BomberLook::Load(c["bomber"], meshes),
+        .tower = TowerLook::Load(c["tower"], meshes),
+        .arrow = ArrowLook::Load(c["arrow"], meshes),
         .wall = WallLook::Load(c["wall"]),
     };
 }

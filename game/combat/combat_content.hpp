@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
-#include "engine/render/render_list.hpp"
+#include "engine/render/compound_mesh.hpp"
 #include "game/content/content_file.hpp"
+#include "game/meshes/meshes_content.hpp"
 
 namespace game {
 
@@ -22,7 +23,8 @@ struct EffectLook {
 };
 
 struct EnemyLook {
-    engine::WorldShape shape;
+    // Drawn round the model's centre, tinted by the enemy's health colour.
+    engine::CompoundMesh mesh;
     engine::Vec3 modelSize;
     // The movement marker's offset from the enemy: one step towards the towers.
     engine::Vec3 step;
@@ -35,7 +37,7 @@ struct EnemyLook {
     float labelSize;
     EffectLook deathEffect;
 
-    static EnemyLook Load(const ContentNode& enemy);
+    static EnemyLook Load(const ContentNode& enemy, const MeshesContent& meshes);
 };
 
 struct BomberLook {
@@ -44,12 +46,15 @@ struct BomberLook {
     float wait;
     float waitShort;
 
-    static BomberLook Load(const ContentNode& bomber);
+    static BomberLook Load(const ContentNode& bomber, const MeshesContent& meshes);
 };
 
 struct TowerLook {
+    // Drawn round the centre of the tower's model volume.
+    engine::CompoundMesh mesh;
     engine::Vec3 modelSize;
-    engine::Color colour;
+    // Behind the power label, turned to the camera.
+    engine::CompoundMesh plateMesh;
     engine::Vec3 brokenSize;
     engine::Color brokenColour;
     // The contact volume, from the tower's top, where released pieces land.
@@ -61,15 +66,17 @@ struct TowerLook {
     engine::Vec3 arrowStart;
     EffectLook destructionEffect;
 
-    static TowerLook Load(const ContentNode& tower);
+    static TowerLook Load(const ContentNode& tower, const MeshesContent& meshes);
 };
 
 struct ArrowLook {
+    // The hit volume.
     engine::Vec3 size;
-    engine::Color colour;
+    // Pointing along +z, the way it flies.
+    engine::CompoundMesh mesh;
     int damage;
 
-    static ArrowLook Load(const ContentNode& arrow);
+    static ArrowLook Load(const ContentNode& arrow, const MeshesContent& meshes);
 };
 
 struct WallLook {
@@ -93,8 +100,8 @@ struct CombatContent {
     ArrowLook arrow;
     WallLook wall;
 
-    // `combat` is the layout file's combat entry.
-    static CombatContent Load(const ContentNode& combat);
+    // `combat` is the layout file's combat entry; its looks name shapes of `meshes`.
+    static CombatContent Load(const ContentNode& combat, const MeshesContent& meshes);
 };
 
 }  // namespace game

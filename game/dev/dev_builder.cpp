@@ -63,9 +63,11 @@ void BuildPanel(GameObject& root, const DevContent& at, const UiColours& colours
 
 void BuildFpsCounter(engine::World& world, const DevContent& at, const UiColours& colours) {
     GameObject& holder = world.CreateObject("FpsCounter");
-    holder.AddComponent<engine::Canvas>().SetSortOrder(kCounterSortOrder);
+    auto& canvas = holder.AddComponent<engine::Canvas>();
+    canvas.SetSortOrder(kCounterSortOrder);
+    canvas.SetFitsSafeArea(true);  // its corner clear of a phone's rounded corners
     WidgetFactory ui(world, colours);
-    engine::Text& label = ui.Label(holder.transform(), "FpsCounterText", "FPS", 40, at.fpsCounter);
+    engine::Text& label = ui.Label(holder.transform(), "FpsCounterText", "FPS", 48, at.fpsCounter);
     label.SetRaycastTarget(false);
     label.gameObject().AddComponent<FpsCounterView>().Link({.label = label});
     holder.AddComponent<FpsCounter>().Link({.fpsCounter = label.gameObject()});
@@ -78,6 +80,7 @@ void BuildDevPanel(engine::World& world, const DevContent& content, const DevInp
     auto& button = ui.ShownButton<DevPanelButton>(inputs.gameWindow.transform(), "DevPanelButton",
                                                   content.devButton, inputs.colours.secondaryButton,
                                                   "DEV", 48);
+    PinToTopCorner(button.gameObject(), content.devButton);
     const UiColours colours = inputs.colours;
     button.Link({.devPanelWindowPrefab = {"DevPanelWindow",
                                           [content, colours](GameObject& root) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/flow/camera_fit.hpp"
 
 namespace game {
 namespace {
@@ -17,8 +18,9 @@ void BuildScenery(engine::World& world) {
         go.AddComponent<engine::MeshRenderer>(shape, size, colour);
         return &go;
     };
-    // The ground's centre lies beyond the road's, so the road is drawn over it.
-    GameObject* ground = solid("Ground", engine::WorldShape::Quad, {0, -0.01f, 10}, {20, 48, 1},
+    // The ground's centre lies beyond the road's, so the road is drawn over it. Wide and deep
+    // enough to fill a landscape window and the view over a tall phone.
+    GameObject* ground = solid("Ground", engine::WorldShape::Quad, {0, -0.01f, 20}, {160, 140, 1},
                                {0.47f, 0.72f, 0.38f, 1});
     ground->transform().SetLocalRotation(engine::Quat::Euler(90, 0, 0));
     GameObject* road = solid("Road", engine::WorldShape::Quad, {0, 0.01f, 6}, {6.4f, 12, 1},
@@ -30,13 +32,22 @@ void BuildScenery(engine::World& world) {
 
 }  // namespace
 
-void BuildStage(engine::World& world, const StageContent& content) {
+void BuildStage(engine::World& world, const StageContent& content, const StageInputs& inputs) {
     GameObject& cameraObject = world.CreateObject("Main Camera");
     cameraObject.transform().SetPosition(content.cameraPosition);
     cameraObject.transform().SetRotation(engine::Quat::Euler(content.cameraEulerAngles));
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = content.fieldOfView;
     camera.backgroundColor = content.background;
+    cameraObject.AddComponent<CameraFit>().Link({
+        .camera = camera,
+        .rest = content.cameraPosition,
+        .frame = {.far = content.fitFar,
+                  .near = content.fitNear,
+                  .sides = content.fitSides,
+                  .topBand = inputs.topBand,
+                  .margin = content.fitMargin},
+    });
     BuildScenery(world);
 }
 

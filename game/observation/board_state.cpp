@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.hpp"
+#include "engine/ui/rect_layout.hpp"
 #include "game/board/cells/field.hpp"
 #include "game/board/figures/figure_pool.hpp"
 #include "game/combat/tower/shooting.hpp"
@@ -140,6 +141,18 @@ nlohmann::json OfferedFigure(engine::World& world) {
             {"screen", SpotJson(figure.screen)}};
 }
 
+namespace {
+
+// A shown label's rectangle, else null.
+nlohmann::json LabelRect(engine::World& world, const engine::Text& label) {
+    const auto* layout = label.gameObject().GetComponent<engine::RectLayout>();
+    if (!layout || !label.gameObject().activeInHierarchy())
+        return nullptr;
+    return ScreenRectJson(world, layout->screenRect());
+}
+
+}  // namespace
+
 nlohmann::json TowersState(engine::World& world) {
     ViewSources game(world);
     const PrefabBasedLevelManager* manager = BoardManager(game);
@@ -155,7 +168,8 @@ nlohmann::json TowersState(engine::World& world) {
         towers.push_back({{"power", tower->TowerPower()},
                           {"arrows", arrows.size()},
                           {"flying", flying},
-                          {"broken", tower->IsBroken()}});
+                          {"broken", tower->IsBroken()},
+                          {"label", LabelRect(world, tower->PowerText())}});
     }
     return towers;
 }

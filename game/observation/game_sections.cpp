@@ -19,6 +19,17 @@ void AddGameSections(StateSnapshot& snapshot) {
     snapshot.Add("towers", TowersState);
     snapshot.Add("enemies", EnemiesState);
     snapshot.Add("tutorial", TutorialState);
+    snapshot.Add("screen", ScreenState);
+}
+
+nlohmann::json ScreenRectJson(engine::World& world, const engine::Rect& rect) {
+    if (rect.IsEmpty())
+        return nullptr;
+    const float height = static_cast<float>(world.screen().height());
+    return {{"x", rect.min.x},
+            {"y", height - rect.max.y},
+            {"width", rect.max.x - rect.min.x},
+            {"height", rect.max.y - rect.min.y}};
 }
 
 }  // namespace game::dev

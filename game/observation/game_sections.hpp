@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/rect.hpp"
 #include "game/observation/player_view.hpp"
 #include "game/observation/state_snapshot.hpp"
 
@@ -22,10 +23,14 @@ nlohmann::json OfferedFigure(engine::World& world);
 nlohmann::json TowersState(engine::World& world);
 nlohmann::json EnemiesState(engine::World& world);
 nlohmann::json TutorialState(engine::World& world);
+nlohmann::json ScreenState(engine::World& world);
 
 // {x, y} where the main camera shows a world point, in screen pixels from the top-left corner;
 // null without a camera.
 nlohmann::json ScreenPoint(engine::World& world, engine::Vec3 point);
+// {x, y, width, height} of a screen rectangle (origin bottom-left, as the UI places it) in
+// screen pixels from the top-left corner; null when empty.
+nlohmann::json ScreenRectJson(engine::World& world, const engine::Rect& rect);
 // {x, y}, or null when not shown.
 nlohmann::json SpotJson(const ScreenSpot& spot);
 

@@ -17,7 +17,7 @@ namespace game {
 // Each subsystem builds its own objects from its own section; this only orders the builders and
 // hands each what it needs from those before it.
 void BuildGameScene(engine::World& world, const GameContent& content) {
-    BuildStage(world, content.stage);
+    BuildStage(world, content.stage, {.topBand = TopBandBottom(content.ui.gameWindow)});
     SceneUI& sceneUI = BuildSceneUI(world, content.ui, content.board.field.Towers().columns);
     CombatObjects combat =
         BuildCombat(world, content.combat, {.towers = content.board.field.Towers()});

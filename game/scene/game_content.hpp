@@ -10,6 +10,7 @@
 #include "game/dev/dev_content.hpp"
 #include "game/flow/flow_content.hpp"
 #include "game/flow/stage_content.hpp"
+#include "game/meshes/meshes_content.hpp"
 #include "game/publishing/publishing_content.hpp"
 #include "game/sound/sound_content.hpp"
 #include "game/ui/resources_view/resources_content.hpp"
@@ -22,6 +23,7 @@ struct GameContent {
     FlowContent flow;
     ConfigContent config;
     StageContent stage;
+    MeshesContent meshes;
     UiContent ui;
     BoardContent board;
     TutorialContent tutorial;

@@ -52,12 +52,14 @@ GameContent LoadGameContent(const std::string& root) {
     const ContentFile layout(root, "layout.json");
     const ContentFile figures(root, "figures.json");
     const ContentFile publishing(root, "publishing.json");
+    const ContentFile meshes(root, "meshes.json");
+    content.meshes = MeshesContent::Load(meshes.Root()["meshes"]);
     content.stage = StageContent::Load(layout.Root()["camera"]);
     content.ui = UiContent::Load(layout.Root());
     content.board = BoardContent::Load(layout.Root()["field"], figures.Root()["figures"]);
     content.dev = DevContent::Load(layout.Root()["places"]);
     content.tutorial = TutorialContent::Load(layout.Root()["tutorial"]);
-    content.combat = CombatContent::Load(layout.Root()["combat"]);
+    content.combat = CombatContent::Load(layout.Root()["combat"], content.meshes);
     content.resources = ResourcesContent::Load(layout.Root()["resources"]);
     content.publishing =
         PublishingContent::Load(publishing.Root(), Nimbrel::Scripts::SettingsData::Load(root));
@@ -65,7 +67,7 @@ GameContent LoadGameContent(const std::string& root) {
     content.sound = SoundContent::Load(ContentFile(root, "sounds.json").Root());
     CheckSpawnPointsOnTheRoad(content);
     // Every section has read its part: whatever is left is a key no section knows.
-    for (const ContentFile* file : {&catalogue, &config, &layout, &figures, &publishing})
+    for (const ContentFile* file : {&catalogue, &config, &layout, &figures, &publishing, &meshes})
         file->RefuseUnknownKeys();
     return content;
 }

@@ -47,6 +47,7 @@ class GameWindow : public CanvasBasedWindow {
     engine::Text& MoneyPriceUpgrade() const { return *_links.moneyUpgrade.price; }
     engine::Text& MoneyLevelUpgrade() const { return *_links.moneyUpgrade.level; }
     const engine::Text& CurrentLevelText() const { return *_links.currentLevelText; }
+    const engine::Image& ProgressImage() const { return *_links.progressImage; }
 
     void Awake() override;
     void Enable(bool value, float delay, float duration) override;

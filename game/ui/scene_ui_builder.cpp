@@ -182,7 +182,7 @@ void BuildSavedProgressNotice(WidgetFactory& ui, Transform& root, const UiRect& 
     panel.gameObject().AddComponent<UI::SavedProgressNotice>();
     for (auto [line, bottom] : {std::pair{UI::SavedProgressNotice::kFirstLine, 0.5f},
                                 std::pair{UI::SavedProgressNotice::kSecondLine, 0.0f}}) {
-        ui.BandLabel(panel.transform(), "SavedProgressNoticeText", line, 44, bottom, bottom + 0.5f)
+        ui.BandLabel(panel.transform(), "SavedProgressNoticeText", line, 48, bottom, bottom + 0.5f)
             .SetRaycastTarget(false);
     }
 }
@@ -190,6 +190,8 @@ void BuildSavedProgressNotice(WidgetFactory& ui, Transform& root, const UiRect& 
 UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const GameWindowLayout& at,
                                 const UiColours& colours) {
     auto& w = MakeWindow<UI::GameWindow>(world, "GameWindow", at.times, 0);
+    // The window's buttons and counters stay clear of notches and home bars.
+    w.gameObject().GetComponent<engine::Canvas>()->SetFitsSafeArea(true);
     Transform& root = w.transform();
 
     MyButton& restart =
@@ -197,6 +199,8 @@ UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const G
 
     engine::Image& pill = ui.Panel(root, "Balance", colours.panel, 60, at.balance);
     engine::Text& balance = ui.Label(pill.transform(), "BalanceText", "0", 64);
+    PinToTopCorner(restart.gameObject(), at.restartButton);
+    PinToTopCorner(pill.gameObject(), at.balance);
 
     engine::Text& title = ui.Label(root, "LevelTitle", "LEVEL 1", 110, at.levelTitle);
 
@@ -225,6 +229,7 @@ UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const G
     const UI::SettingsExpandButton::Links panel = BuildSettingsPanel(ui, root, at, colours);
     auto& settings = ui.Button<UI::SettingsExpandButton>(root, "SettingsButton", at.settingsButton,
                                                          colours.secondaryButton, "≡", 72);
+    PinToTopCorner(settings.gameObject(), at.settingsButton);
     settings.Link(panel);
 
     w.Link({

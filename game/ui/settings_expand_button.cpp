@@ -57,6 +57,11 @@ void SettingsExpandButton::Update() {
     // a click, but only where the button itself could be clicked.
     if (world().Use<engine::InputSystem>().GetKeyDown(engine::Key::Escape) && Interactable())
         ClickButton();
+    // A front end's pause (the page turned back upright) opens the panel, never closes it.
+    if (world().application().TakePauseRequest() && Interactable() && !_isActivated) {
+        SetActivated(true);
+        FadeTo(1, true);
+    }
     if (!_isPressed)
         return;
     _holdTime += world().time().unscaledDeltaTime();

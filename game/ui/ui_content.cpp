@@ -1,5 +1,7 @@
 #include "game/ui/ui_content.hpp"
 
+#include <algorithm>
+
 namespace game {
 UiRect ReadRect(const ContentNode& p) {
     return {p["x"].Float(), p["y"].Float(), p["width"].NonNegativeFloat(),
@@ -84,6 +86,14 @@ UiContent UiContent::Load(const ContentNode& layout) {
         .losingWindow = LosingWindowLayout::Load(windows["losing"], places),
         .colours = UiColours::Load(layout["colors"]),
     };
+}
+
+float TopBandBottom(const GameWindowLayout& layout) {
+    float bottom = 0;
+    for (const UiRect* r : {&layout.settingsButton, &layout.restartButton, &layout.balance,
+                            &layout.levelTitle, &layout.enemyCounter, &layout.progressBar})
+        bottom = std::max(bottom, r->y + r->height);
+    return bottom;
 }
 
 }  // namespace game

@@ -39,6 +39,10 @@ struct GameWindowLayout {
     static GameWindowLayout Load(const ContentNode& window, const ContentNode& places);
 };
 
+// Where the window's top band (its buttons, balance, title, enemy counter and progress bar) ends,
+// in reference units from the top edge: the world's action is kept below it.
+float TopBandBottom(const GameWindowLayout& layout);
+
 struct VictoryWindowLayout {
     FadeTimes times;
     // The card the window's parts stand on; they keep their places on the screen's reference.

@@ -21,6 +21,16 @@ void Place(engine::RectLayout& layout, const UiRect& r) {
 }
 }  // namespace
 
+void PinToTopCorner(engine::GameObject& object, const UiRect& r) {
+    auto* layout = object.GetComponent<engine::RectLayout>();
+    if (!layout)
+        return;
+    const float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    const bool left = cx < kReferenceWidth / 2;
+    layout->anchorMin = layout->anchorMax = {left ? 0.0f : 1.0f, 1.0f};
+    layout->SetAnchoredPosition({left ? cx : cx - kReferenceWidth, -cy});
+}
+
 std::string FlatSprite(engine::Color c) {
     auto byte = [](float v) { return static_cast<unsigned>(engine::Clamp01(v) * 255.0f + 0.5f); };
     char text[16];

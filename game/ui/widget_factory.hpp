@@ -17,6 +17,11 @@ namespace game {
 // A flat colour as a sprite name ("#rrggbbaa"): images tint it like any sprite.
 std::string FlatSprite(engine::Color colour);
 
+// Pins an object placed at `place` in the top band to the screen's nearer top corner instead of
+// the top edge's middle, so on a screen wider than the reference the band's buttons and counters
+// stay at the corners (where a thumb and the eye look for them).
+void PinToTopCorner(engine::GameObject& object, const UiRect& place);
+
 // Puts a placed object at `place` measured from its parent's top-left corner, not the screen's,
 // so the parts of a card stay on the card whatever the screen's shape.
 void PlaceInParent(engine::GameObject& go, const UiRect& place);

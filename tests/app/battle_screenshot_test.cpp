@@ -1,9 +1,11 @@
 // A battle in the window front end's screenshot mode, a few levels in with bought tower power:
 // after play one figure is dropped, and the picture is taken while the volleys are in the air
-// over enemies showing their health. Set BB_BATTLE_SCREENSHOT to keep a copy of the picture.
+// over enemies showing their health. Set BB_BATTLE_SCREENSHOT to keep a copy of the picture, and
+// BB_BATTLE_SCREEN (WxH, 540x960 unless given) for another phone's shape.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -100,6 +102,9 @@ TEST(BattleScreenshot, VolleysFlyOverTheEnemies) {
         bb::sdl::WindowOptions options;
         options.screenshotPath = png;
         options.frames = kShot;
+        if (const char* screen = std::getenv("BB_BATTLE_SCREEN")) {
+            ASSERT_EQ(std::sscanf(screen, "%dx%d", &options.width, &options.height), 2) << screen;
+        }
         ASSERT_EQ(bb::sdl::RunWindow(world, options, [&] { script.AfterFrame(); }), 0);
         flying = script.flying();
     }

@@ -18,6 +18,7 @@
 #include "engine/render/lighting.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_system.hpp"
+#include "game/scene/game_content.hpp"
 #include "pixels.hpp"
 
 namespace bb::gl {
@@ -120,7 +121,7 @@ TEST(FontFile, AFileThatIsMissingOrIsNoFontIsNamed) {
 
 TEST_F(GlRendererTest, DrawsIntoTheLetterboxedViewportOnly) {
     Open(300, 400);
-    const Viewport viewport = sdl::FitViewport(300, 400);  // 225 x 400 at x = 37
+    const Viewport viewport{37, 0, 225, 400};
     RenderList list = Cleared();
     Add(list, UiShape::Rect, {10, 10}, {50, 50}, {1, 0, 0, 1});
     Add(list, UiShape::Rect, {200, 100}, {100, 20}, {1, 0, 0, 1});  // runs past the right edge
@@ -383,6 +384,41 @@ TEST_F(GlWorldTest, TheInterfaceIsDrawnOverTheWorld) {
     EXPECT_TRUE(Near(At(100, 100), kGreen)) << Describe(At(100, 100));
     EXPECT_GT(At(20, 100).r, 100) << "the box around the panel";
     EXPECT_GT(CountDiffering(0, 0, 200, 40, At(20, 100)), 30) << "the label over the box";
+}
+
+// The shipped tower, seen from the side: its parts stand where the content puts them, so it
+// draws taller than wide, with a crown wider than its drum (a stack of boxes at the origin, or
+// parts sized or placed wrong, would not).
+TEST_F(GlWorldTest, TheShippedTowerStandsTallerThanWideWithACrownOverItsDrum) {
+    Open(200, 200);
+    camera_.transform().SetPosition({0, 0.3f, -6});
+    const game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
+    Add(WorldShape::Box, {0, 0, 0}, {1, 1, 1}, Color::White())
+        .SetCompound(content.combat.tower.mesh);
+    PaintWorld();
+    std::vector<int> widths;  // of the tower in each pixel row that shows it, top down
+    for (int y = 0; y < 200; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < 200; ++x)
+            if (!Near(At(x, y), kClearPixel, 24)) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (first >= 0)
+            widths.push_back(last - first + 1);
+    }
+    ASSERT_FALSE(widths.empty()) << "nothing drawn";
+    const int height = static_cast<int>(widths.size());
+    const int widest = *std::max_element(widths.begin(), widths.end());
+    EXPECT_GT(height, widest * 3 / 2) << "height " << height << ", width " << widest;
+    const auto at = [&](float fromTop) {
+        return widths[static_cast<std::size_t>(fromTop * height)];
+    };
+    // Top down: the pole and plate aside, the crown sits at about a third, the drum halfway down.
+    int crown = 0;
+    for (float f = 0.2f; f < 0.4f; f += 0.02f)
+        crown = std::max(crown, at(f));
+    EXPECT_GT(crown, at(0.6f) + 4) << "crown " << crown << ", drum " << at(0.6f);
 }
 
 }  // namespace

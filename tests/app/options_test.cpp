@@ -15,9 +15,10 @@ bool Parse(std::vector<const char*> args, Options& out, std::string& error) {
 TEST(Options, FilesOfARecordedSessionAndTheScreen) {
     Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--record", "in.jsonl", "--replay", "old.jsonl", "--state-out",
-                       "state.json", "--screen", "720x1600", "--dev", "--audio-out", "run.wav"},
-                      o, error))
+    ASSERT_TRUE(Parse(
+        {"--headless", "--record", "in.jsonl", "--replay", "old.jsonl", "--state-out", "state.json",
+         "--screen", "720x1600", "--dev", "--audio-out", "run.wav", "--no-msaa"},
+        o, error))
         << error;
     EXPECT_EQ(o.audioOut, "run.wav");
     EXPECT_EQ(o.record, "in.jsonl");
@@ -27,11 +28,13 @@ TEST(Options, FilesOfARecordedSessionAndTheScreen) {
     EXPECT_EQ(o.screen->width, 720);
     EXPECT_EQ(o.screen->height, 1600);
     EXPECT_TRUE(o.dev);
+    EXPECT_FALSE(o.msaa);
 
     Options plain;
     ASSERT_TRUE(Parse({"--headless"}, plain, error));
     EXPECT_FALSE(plain.screen || plain.record || plain.replay || plain.stateOut || plain.dev ||
                  plain.audioOut);
+    EXPECT_TRUE(plain.msaa);
     ASSERT_TRUE(Parse({"--screen", "16384x1"}, plain, error)) << error;
 }
 

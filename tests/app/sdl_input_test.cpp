@@ -12,11 +12,11 @@ using engine::Key;
 using engine::TouchPhase;
 using engine::Vec2;
 
-// A 1200 x 960 pixel window shown at two pixels per point, so the 540 x 960 game sits between
-// bars 330 pixels wide.
+// A 1200 x 960 pixel window shown at two pixels per point, its game area a 540 x 960 part
+// 330 pixels in from the left.
 PointerSpace LandscapeHighDensity() {
     PointerSpace space;
-    space.viewport = FitViewport(1200, 960);
+    space.viewport = {330, 0, 540, 960};
     space.pixelsPerPointX = space.pixelsPerPointY = 2;
     space.pixelWidth = 1200;
     space.pixelHeight = 960;

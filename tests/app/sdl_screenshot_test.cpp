@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/gl/gl_renderer.hpp"
 #include "app/sdl/sdl_window.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
@@ -30,10 +29,6 @@ using testing::Near;
 using testing::PixelAt;
 using testing::ToPixel;
 
-SDL_Color Letterbox() {
-    return ToPixel({gl::kLetterbox[0], gl::kLetterbox[1], gl::kLetterbox[2], 1});
-}
-
 constexpr Color kSky{0.1f, 0.15f, 0.2f, 1};
 constexpr Color kBox{1.0f, 0.6f, 0.1f, 1};
 constexpr Color kPanel{0.2f, 0.8f, 0.3f, 1};
@@ -48,7 +43,7 @@ class SdlScreenshotTest : public ::testing::Test {
         box.AddComponent<engine::MeshRenderer>(engine::WorldShape::Box, engine::Vec3{2, 2, 2},
                                                kBox);
 
-        // On the 540 x 960 game screen a reference unit is half a pixel.
+        // On a 960-pixel-high screen a reference unit is half a pixel.
         auto& canvas = world.CreateObject("canvas");
         canvas.AddComponent<engine::Canvas>();
         Place(canvas, "panel", {100, 1500}, {300, 200})
@@ -79,7 +74,7 @@ class SdlScreenshotTest : public ::testing::Test {
 
 TEST_F(SdlScreenshotTest, RendersTheWorldAndTheCanvasIntoThePng) {
     WindowOptions options;
-    options.width = 600;  // wider than the game: 30-pixel bars left and right
+    options.width = 600;  // wider than 9:16: the game takes the whole window all the same
     options.height = 960;
     options.screenshotPath = path;
     options.frames = 3;
@@ -89,19 +84,19 @@ TEST_F(SdlScreenshotTest, RendersTheWorldAndTheCanvasIntoThePng) {
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(world.time().frameCount(), 3);
     EXPECT_NEAR(world.time().time(), 3.0 / 60.0, 1e-6) << "the fixed clock, not the wall clock";
-    EXPECT_EQ(world.screen().width(), 540);
+    EXPECT_EQ(world.screen().width(), 600);
     EXPECT_EQ(world.screen().height(), 960);
 
     SDL_Surface* png = IMG_Load(path.c_str());
     ASSERT_NE(png, nullptr) << IMG_GetError();
     EXPECT_EQ(png->w, 600);
     EXPECT_EQ(png->h, 960);
-    const int left = 30;  // the viewport's left edge in the image
-    EXPECT_TRUE(Near(PixelAt(png, 10, 480), Letterbox()));
+    const int left = 0;  // no bars: the screen's left edge is the image's
+    EXPECT_TRUE(Near(PixelAt(png, 10, 480), ToPixel(kSky))) << "no bar at the side";
     EXPECT_TRUE(Near(PixelAt(png, left + 5, 900), ToPixel(kSky)));
     // The box faces the camera square on: its front face fills the middle of the screen.
     const SDL_Color front = ToPixel(engine::LitColor(engine::WorldView{}, kBox, {0, 0, -1}));
-    EXPECT_TRUE(Near(PixelAt(png, left + 270, 480), front)) << Describe(PixelAt(png, 300, 480));
+    EXPECT_TRUE(Near(PixelAt(png, 300, 480), front)) << Describe(PixelAt(png, 300, 480));
     // Panel: reference (100..400, 1500..1700) is pixels x 50..200, y 110..210 from the top.
     EXPECT_TRUE(Near(PixelAt(png, left + 125, 160), ToPixel(kPanel)))
         << Describe(PixelAt(png, left + 125, 160));

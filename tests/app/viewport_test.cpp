@@ -5,19 +5,18 @@
 namespace bb::sdl {
 namespace {
 
-TEST(ViewportTest, ShowsTheLargestCentredPortraitAreaThatFits) {
+TEST(ViewportTest, FillsTheWholeOutputWhateverItsShape) {
     struct Case {
         int outputWidth, outputHeight;
         Viewport expected;
     };
     const Case cases[] = {
-        {540, 960, {0, 0, 540, 960}},       // exactly the game's shape: no bars
-        {1080, 1920, {0, 0, 1080, 1920}},   // high-density pixels of the same window
-        {1920, 1080, {656, 0, 608, 1080}},  // landscape monitor: bars left and right
-        {540, 1200, {0, 120, 540, 960}},    // taller phone: bars above and below
-        {541, 960, {0, 0, 540, 960}},       // one spare column rounds away
-        {1, 1, {0, 0, 1, 1}},               // a collapsed window still has a screen
+        {540, 960, {0, 0, 540, 960}},      // 9:16
+        {1920, 1080, {0, 0, 1920, 1080}},  // landscape monitor: no bars at the sides
+        {360, 840, {0, 0, 360, 840}},      // 9:21 phone: no bars above and below
+        {1, 1, {0, 0, 1, 1}},              // a collapsed window still has a screen
         {0, 0, {0, 0, 1, 1}},
+        {-5, 7, {0, 0, 1, 7}},
     };
     for (const Case& c : cases) {
         const Viewport v = FitViewport(c.outputWidth, c.outputHeight);

@@ -277,7 +277,7 @@ test('the whole first load, offline copy included, is measured and stays in budg
   });
 });
 
-test('on a phone: clear of the notch, no zoom, scroll or selection, fullscreen at the first ' +
+test('on a phone: buttons clear of the notch, no zoom, scroll or selection, fullscreen at the first ' +
     'touch, the screen on while a level is played', async () => {
   await withSite(builtDir, async ({url}, launch) => {
     const browser = await launch();
@@ -294,10 +294,17 @@ test('on a phone: clear of the notch, no zoom, scroll or selection, fullscreen a
         return {top: box.top, bottom: innerHeight - box.bottom, height: box.height,
           touch: [canvas, document.body].map((e) => getComputedStyle(e).touchAction)};
       });
-      assert.deepEqual([layout.top, layout.bottom], [insets.top, insets.bottom]);
+      // The picture runs under the notch and the home bar; the game keeps its buttons clear.
+      assert.deepEqual([layout.top, layout.bottom], [0, 0]);
       const {canvas, viewport} = await state(notched);
-      assert.equal(canvas.height, layout.height * PHONE.deviceScaleFactor, 'the game fits inside');
-      assert.ok(viewport.y >= 0 && viewport.y + viewport.height <= canvas.height);
+      assert.equal(canvas.height, layout.height * PHONE.deviceScaleFactor);
+      assert.deepEqual(viewport, {x: 0, y: 0, ...canvas});
+      const dpr = PHONE.deviceScaleFactor;
+      await notched.waitForFunction(() => window.__bb.snapshot().buttons.settings);
+      const seen = await notched.evaluate(() => window.__bb.snapshot());
+      assert.deepEqual(seen.screen.safe_insets,
+          {left: 0, top: insets.top * dpr, right: 0, bottom: insets.bottom * dpr});
+      assert.ok(seen.screen.hud_bottom > insets.top * dpr);
       assert.deepEqual(layout.touch, ['none', 'none']);
 
       assert.equal(await notched.evaluate(() => document.fullscreenElement), null);

@@ -1,5 +1,6 @@
 // The built page in a real (headless) browser, as a phone would show it: it starts, keeps
-// running frames, draws a sharp portrait picture with bars around it, hears touches in the
+// running frames, draws a sharp picture over the whole page (and asks for the phone to be turned
+// upright when it is held sideways), hears touches in the
 // engine's screen space, stops the clocks (and saves) while hidden, and takes a figure dragged
 // onto the field with a finger.
 //   node --test tests/web/      (after scripts/web_build.sh; BB_WEB_PAGE_DIR overrides the folder)
@@ -47,16 +48,14 @@ async function framesAdvance(page) {
   await page.waitForFunction((n) => window.__bb.frames > n + 5, start, {timeout: 5000});
 }
 
-test('draws a sharp 9:16 picture centred between bars, frame after frame', async () => {
+test('fills the whole phone screen with a sharp picture, no bars, frame after frame', async () => {
   const page = await openGame();
   await framesAdvance(page);
   const s = await state(page);
   const canvasSize = {width: PHONE.viewport.width * PHONE.deviceScaleFactor,
     height: PHONE.viewport.height * PHONE.deviceScaleFactor};
   assert.deepEqual(s.canvas, canvasSize, 'one canvas pixel per device pixel');
-  assert.equal(s.viewport.width, canvasSize.width);
-  assert.ok(Math.abs(s.viewport.height - (s.viewport.width * 16) / 9) <= 1, 'portrait 9:16');
-  assert.equal(s.viewport.y, (canvasSize.height - s.viewport.height) / 2, 'centred');
+  assert.deepEqual(s.viewport, {x: 0, y: 0, ...canvasSize}, 'the game takes the whole canvas');
   assert.ok(s.uiItems > 0, 'the frame has something to draw');
 
   const png = await page.screenshot();
@@ -66,24 +65,85 @@ test('draws a sharp 9:16 picture centred between bars, frame after frame', async
   const game = colourSpread(image, s.viewport);
   assert.ok(game.colours > 2 && game.others > game.total * 0.01,
       `the game's area looks blank: ${JSON.stringify(game)}`);
-  const bar = colourSpread(image, {x: 0, y: 0, width: image.width, height: s.viewport.y});
-  assert.equal(bar.colours, 1, 'the bar is one flat colour');
-  assert.deepEqual([bar.dominant >> 16, (bar.dominant >> 8) & 0xff, bar.dominant & 0xff],
-      LETTERBOX);
+  // The top and bottom rows show the scene, not the page's colour.
+  for (const y of [0, image.height - 8]) {
+    const edge = colourSpread(image, {x: 0, y, width: image.width, height: 8});
+    assert.notDeepEqual([edge.dominant >> 16, (edge.dominant >> 8) & 0xff, edge.dominant & 0xff],
+        LETTERBOX, `a bar at row ${y}`);
+  }
   assert.deepEqual(page.problems, []);
 });
 
-test('turned sideways, the picture refits with bars at the sides', async () => {
+test('a phone turned sideways asks to be turned back and the game stands still; upright again, it waits paused', async () => {
   const page = await openGame();
+  await page.waitForTimeout(1500);  // the window shown, its buttons popped in
   await page.setViewportSize({width: PHONE.viewport.height, height: PHONE.viewport.width});
-  await page.waitForFunction(() => window.__bb.viewport.height === window.__bb.canvas.height &&
-      window.__bb.canvas.width > window.__bb.canvas.height);
-  await framesAdvance(page);
-  const {canvas, viewport} = await state(page);
-  assert.equal(canvas.width, PHONE.viewport.height * PHONE.deviceScaleFactor);
-  assert.ok(Math.abs(viewport.width - (viewport.height * 9) / 16) <= 1);
-  assert.ok(Math.abs(viewport.x - (canvas.width - viewport.width) / 2) <= 1);
+  await page.waitForFunction(() => window.__bb.sideways === true && window.__bb.paused === true);
+  assert.ok(await page.locator('#bb-turn').isVisible(), 'the prompt shows');
+  assert.match(await page.locator('#bb-turn').textContent(), /Turn your phone upright/);
+  await page.waitForTimeout(500);
+  writeFileSync(join(artifacts, 'sideways.png'), await page.screenshot());
+  const frames = (await state(page)).frames;
+  await page.waitForTimeout(300);
+  assert.equal((await state(page)).frames, frames, 'no frame is played while sideways');
+
+  await page.setViewportSize(PHONE.viewport);
+  await page.waitForFunction(() => window.__bb.sideways === false && window.__bb.paused === false);
+  assert.ok(!(await page.locator('#bb-turn').isVisible()), 'the prompt is gone');
+  await page.waitForFunction(() => window.__bb.snapshot().panels.includes('settings'));
   assert.deepEqual(page.problems, []);
+});
+
+test('the safe-area insets keep the buttons clear of a notch and a home bar', async () => {
+  const settingsAt = async (insets) => {
+    await closeGames();
+    const page = await browser.context.newPage();
+    if (insets) {
+      // As an iPhone's notch and home bar would.
+      const cdp = await browser.context.newCDPSession(page);
+      await cdp.send('Emulation.setSafeAreaInsetsOverride',
+          {insets: {top: 47, bottom: 34, left: 0, right: 0}});
+    }
+    await page.goto(url);
+    await page.waitForFunction(() => window.__bb.frames > 10 && window.__bb.snapshot().buttons.play);
+    await page.waitForTimeout(1500);
+    const shot = await snapshot(page);
+    if (insets) writeFileSync(join(artifacts, 'notch.png'), await page.screenshot());
+    await page.close();
+    return shot;
+  };
+  const plain = await settingsAt(false);
+  const notched = await settingsAt(true);
+  const dpr = PHONE.deviceScaleFactor;
+  assert.deepEqual(notched.screen.safe_insets, {left: 0, top: 47 * dpr, right: 0, bottom: 34 * dpr});
+  assert.ok(Math.abs(notched.buttons.settings.y - plain.buttons.settings.y - 47 * dpr) <= 2,
+      `the settings button moves down by the top inset: ${plain.buttons.settings.y} -> ${notched.buttons.settings.y}`);
+  assert.ok(notched.buttons.play.y < plain.buttons.play.y - 20 * dpr,
+      'the play button moves up from the home bar');
+});
+
+test('desktop browsers of other shapes lay the game out without bars or a prompt', async () => {
+  for (const viewport of [{width: 1280, height: 720}, {width: 320, height: 568}]) {
+    const phone = viewport.width < viewport.height;
+    const own = await launchBrowser(phone ? {viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true}
+      : {viewport, deviceScaleFactor: 1});
+    try {
+      const page = await own.context.newPage();
+      await page.goto(url);
+      await page.waitForFunction(() => window.__bb.frames > 10 && window.__bb.snapshot().buttons.play);
+      await page.waitForTimeout(1500);
+      const s = await state(page);
+      assert.deepEqual(s.viewport, {x: 0, y: 0, ...s.canvas});
+      assert.equal(s.sideways, false);
+      assert.ok(!(await page.locator('#bb-turn').isVisible()));
+      const shot = await snapshot(page);
+      // The top band's buttons sit in the corners.
+      assert.ok(shot.buttons.settings.x < s.canvas.width * 0.25, JSON.stringify(shot.buttons));
+      writeFileSync(join(artifacts, `${phone ? 'small-phone' : 'desktop'}.png`), await page.screenshot());
+    } finally {
+      await own.close();
+    }
+  }
 });
 
 test('a lost WebGL context costs only pictures: the game runs on and draws again', async () => {
@@ -139,23 +199,21 @@ test('shows the game window at level 1: title, balance and play button', async (
   const png = await page.screenshot();
   writeFileSync(join(artifacts, 'level1.png'), png);
   // The progress bar is empty at the start of a level: its middle shows the bar's back, not the
-  // yellow fill (the reference place of the bar: x 190..890, y 430..466 of 1080x1920).
-  const {viewport} = await state(page);
+  // yellow fill (the bar is the lowest part of the top band, 36 reference units high).
+  const {screen} = await snapshot(page);
   const image = decodePng(png);
-  const bar = {x: Math.round(viewport.x + (520 / 1080) * viewport.width),
-    y: Math.round(viewport.y + (440 / 1920) * viewport.height), width: 40, height: 8};
+  const bar = {x: Math.round(screen.width / 2 - 20), y: Math.round(screen.hud_bottom - 28),
+    width: 40, height: 8};
   const {dominant} = colourSpread(image, bar);
   const [r, g, b] = [dominant >> 16, (dominant >> 8) & 0xff, dominant & 0xff];
   assert.ok(!(r > 200 && g > 160 && b < 120), `an empty bar looks filled: rgb(${r}, ${g}, ${b})`);
   assert.deepEqual(page.problems, []);
 });
 
-// Where the play button sits: its place on the 1080x1920 reference screen, in the game's own
-// screen space (origin bottom-left).
+// Where the play button sits, in the game's own screen space (origin bottom-left).
 async function playButtonCentre(page) {
-  const {viewport} = await state(page);
-  const [x, y] = [540, 1580 + 90];
-  return [(x / 1080) * viewport.width, ((1920 - y) / 1920) * viewport.height];
+  const {buttons, screen} = await snapshot(page);
+  return [buttons.play.x, screen.height - buttons.play.y];
 }
 
 test('a finger on the play button presses it', async () => {

@@ -8,8 +8,8 @@
 #include "game/combat/effect_parts.hpp"
 #include "game/combat/enemy/enemy_bomber.hpp"
 #include "game/combat/enemy/enemy_simple.hpp"
+#include "game/combat/enemy/health_label.hpp"
 #include "game/combat/tower/moved_box.hpp"
-#include "game/ui/world_label.hpp"
 
 namespace game {
 namespace {
@@ -32,8 +32,8 @@ engine::ParticleEffect& BuildEnemyParts(engine::GameObject& root, EnemyBase& ene
 
     engine::GameObject& model = world.CreateObject("Model", &root.transform());
     model.transform().SetLocalPosition(centre);
-    auto& renderer = model.AddComponent<engine::MeshRenderer>(look.shape, look.modelSize,
-                                                              engine::Color::White());
+    auto& renderer = model.AddComponent<engine::MeshRenderer>();
+    renderer.SetCompound(look.mesh);
 
     engine::GameObject& marker = world.CreateObject("MoveTarget", &root.transform());
     marker.transform().SetLocalPosition(look.step);
@@ -44,7 +44,9 @@ engine::ParticleEffect& BuildEnemyParts(engine::GameObject& root, EnemyBase& ene
     stopperVolume.isTrigger = true;
     stopper.AddComponent<MovedBox>().Link({.enemy = enemy});
 
-    engine::Text& label = UI::AttachWorldLabel(root, labels, look.labelOffset, look.labelSize, "0");
+    engine::Text& label = AttachHealthLabel(
+        root, enemy, labels, look.labelOffset, look.labelSize,
+        labels.gameObject().GetComponent<Game::Scripts::Gameplay::LabelKeepOut>());
     engine::ParticleEffect& poof =
         BuildEffect(world, "Poof", look.deathEffect, &root.transform(), centre);
     enemy.Link({

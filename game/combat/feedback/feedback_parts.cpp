@@ -54,7 +54,10 @@ void BuildCombatFeedback(
         go.transform().SetPosition(tower->transform().position() -
                                    engine::Vec3{0, look.modelSize.y, 0});
         auto& crumble = go.AddComponent<CrumbleEffect>();
-        crumble.Link({.size = look.modelSize, .colour = look.colour});
+        // The blocks take the colour of the tower's first part (its body).
+        crumble.Link({.size = look.modelSize,
+                      .colour = look.mesh.parts.empty() ? look.brokenColour
+                                                        : look.mesh.parts.front().color});
         go.SetActive(false);
         links.crumbles.push_back({.tower = tower, .crumble = crumble});
     }

@@ -25,7 +25,10 @@ class Shooting : public engine::Behaviour {
     static constexpr float kLaneHeight = 0.5f;
     static constexpr float kFirstPause = 0.1f;
     static constexpr float kFlightSeconds = 1;
-    static constexpr float kJumpPower = 7;
+    // The arc's height over the straight line: low enough that an arrow to the far end of the
+    // road stays under the interface's top band (the arc is only a look: damage comes when the
+    // flight ends).
+    static constexpr float kJumpPower = 3;
 
     struct Links {
         engine::Ref<engine::Transform> wallTransform;

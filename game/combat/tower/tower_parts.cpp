@@ -23,12 +23,18 @@ TowerView& BuildTower(engine::World& world, const CombatContent& content, const 
 
     engine::GameObject& model = world.CreateObject("Model", root);
     model.transform().SetLocalPosition({0, -look.modelSize.y / 2, 0});
-    model.AddComponent<engine::MeshRenderer>(engine::WorldShape::Box, look.modelSize, look.colour);
+    model.AddComponent<engine::MeshRenderer>().SetCompound(look.mesh);
     engine::GameObject& broken = world.CreateObject("Broken", root);
     broken.transform().SetLocalPosition({0, look.brokenSize.y / 2 - look.modelSize.y, 0});
     broken.AddComponent<engine::MeshRenderer>(engine::WorldShape::Box, look.brokenSize,
                                               look.brokenColour);
     broken.SetActive(false);
+
+    // The power label's backing, square to the camera.
+    engine::GameObject& plate = world.CreateObject("Plate", root);
+    plate.transform().SetLocalPosition(look.labelOffset);
+    plate.AddComponent<engine::MeshRenderer>().SetCompound(look.plateMesh);
+    plate.AddComponent<LookAtCamera>();
 
     auto& volume = go.AddComponent<engine::BoxCollider>(look.triggerCenter, look.triggerSize);
     volume.isTrigger = true;
@@ -66,8 +72,7 @@ TowerView& BuildTower(engine::World& world, const CombatContent& content, const 
 
 engine::Template MakeArrowTemplate(const ArrowLook& look) {
     return {"Arrow", [look](engine::GameObject& root) {
-                root.AddComponent<engine::MeshRenderer>(engine::WorldShape::Box, look.size,
-                                                        look.colour);
+                root.AddComponent<engine::MeshRenderer>().SetCompound(look.mesh);
                 root.AddComponent<engine::BoxCollider>(engine::Vec3::Zero(), look.size);
                 root.AddComponent<Arrow>().SetDamage(look.damage);
             }};

@@ -48,6 +48,8 @@ class TowerView : public engine::Behaviour {
     Gameplay::Shooting& Shooting() const;
     // The body that pulses when power is added.
     engine::Transform& ScaleModel() const { return *_links.scaleModel; }
+    // The label showing the tower's power.
+    engine::Text& PowerText() const { return *_links.powerText; }
     int TowerPower() const { return towerPower; }
     void SetTowerPower(int value) { towerPower = value; }
     EnemyBase* Enemy() const;

@@ -62,7 +62,10 @@ UI::ResourcesView::ResourceView& BuildResourceView(engine::World& world,
                                                    const UiColours& colours) {
     WidgetFactory ui(world, colours);
     engine::GameObject& root = world.CreateObject("ResourceView");
-    root.AddComponent<engine::Canvas>().SetSortOrder(kSortOrder);
+    // Over the game window's balance, so inside the same safe area.
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.SetSortOrder(kSortOrder);
+    canvas.SetFitsSafeArea(true);
     auto& group = root.AddComponent<engine::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     engine::GameObject& counters = ui.Node(root.transform(), "Counters");

@@ -53,6 +53,30 @@ TEST_F(FrameBatchTest, OpaqueInstancesGoInOneRunPerMeshWithTheShadowCastersFirst
     EXPECT_TRUE(batch.transparentRuns().empty());
 }
 
+// Scaled inside out, a solid's triangles turn the other way on screen: the renderer culls the
+// other side for its run, so it must not share one with the unmirrored instances.
+TEST_F(FrameBatchTest, InstancesScaledInsideOutGetRunsOfTheirOwn) {
+    Add(MeshLibrary::kCube, 0.1f, kCastsShadow);
+    Add(MeshLibrary::kCube, 0.2f, kCastsShadow);
+    list.instances.back().scale = {-1, 1, 1};
+    Add(MeshLibrary::kCube, 0.3f, kCastsShadow);
+    Add(MeshLibrary::kCube, 0.4f, kCastsShadow);
+    list.instances.back().scale = {-1, -1, 1};  // two flips: facing as before
+    Add(MeshLibrary::kCube, 0.5f, kTransparent, 5);
+    list.instances.back().scale = {1, 1, -2};
+    batch.Build(list);
+
+    ASSERT_EQ(batch.opaqueRuns().size(), 2u);
+    EXPECT_FALSE(batch.opaqueRuns()[0].mirrored);
+    EXPECT_EQ(Reds({batch.opaqueRuns()[0]}), (std::vector<float>{0.1f, 0.3f, 0.4f}));
+    EXPECT_TRUE(batch.opaqueRuns()[1].mirrored);
+    EXPECT_EQ(Reds({batch.opaqueRuns()[1]}), (std::vector<float>{0.2f}));
+    ASSERT_EQ(batch.shadowRuns().size(), 2u);
+    EXPECT_TRUE(batch.shadowRuns()[1].mirrored);
+    ASSERT_EQ(batch.transparentRuns().size(), 1u);
+    EXPECT_TRUE(batch.transparentRuns()[0].mirrored);
+}
+
 TEST_F(FrameBatchTest, TransparentInstancesComeAfterFarToNearAndCastNoShadow) {
     Add(MeshLibrary::kSphere, 0.1f, kTransparent | kCastsShadow, 5);
     Add(MeshLibrary::kSphere, 0.2f, kTransparent, 20);

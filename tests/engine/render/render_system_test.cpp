@@ -9,6 +9,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_library.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/primitive_meshes.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_layout.hpp"
@@ -141,6 +142,56 @@ TEST_F(RenderSystemTest, ShapesBecomeUnitMeshesScaledRotatedAndPlaced) {
     EXPECT_EQ(items[2].scale, (Vec3{4, 5, 1}));
     EXPECT_EQ(items[2].flags, 0) << "flat shapes cast no shadow";
     EXPECT_EQ(items[3].flags, kCastsShadow | kTransparent) << "translucent colour";
+}
+
+// A shape's parts are baked into one mesh, each placed, sized, turned and coloured within it;
+// the renderer's colour tints the whole, and the same shape on two objects is one mesh.
+TEST_F(RenderSystemTest, ACompoundShapeIsOneMeshOfItsPartsTintedByTheRenderer) {
+    const engine::CompoundMesh tower{"tower",
+                                     {{.mesh = engine::MeshLibrary::kCylinder,
+                                       .offset = {0, 1, 0},
+                                       .scale = {1, 2, 1},
+                                       .rotation = {},
+                                       .color = Color::White()},
+                                      {.mesh = engine::MeshLibrary::kCone,
+                                       .offset = {3, 0, 0},
+                                       .scale = {0.5f, 1, 0.5f},
+                                       .rotation = Quat::Euler(0, 0, -90),
+                                       .color = {0.5f, 1, 1, 1}}}};
+    MeshRenderer& a = Add(WorldShape::Box, {0, 0, 10}, {0.8f, 0.6f, 1, 1});
+    a.SetCompound(tower);
+    a.transform().SetLocalScale({2, 2, 2});
+    Add(WorldShape::Box, {5, 0, 10}, Color::White()).SetCompound(tower);
+    const auto& list = Frame();
+    ASSERT_EQ(list.instances.size(), 2u);
+    EXPECT_EQ(list.instances[0].mesh, list.instances[1].mesh) << "one shape, one mesh";
+    EXPECT_EQ(list.instances[0].scale, (Vec3{2, 2, 2}));
+    EXPECT_EQ(list.instances[0].color, (Color{0.8f, 0.6f, 1, 1}));
+    EXPECT_NE(list.instances[0].flags & engine::instance_flags::kCastsShadow, 0);
+    const engine::MeshData& mesh = list.meshes->Get(list.instances[0].mesh);
+    const engine::MeshData cylinder = engine::UnitCylinder(), cone = engine::UnitCone();
+    ASSERT_EQ(mesh.vertices.size(), cylinder.vertices.size() + cone.vertices.size());
+    ASSERT_EQ(mesh.indices.size(), cylinder.indices.size() + cone.indices.size());
+    float drumLow = 9, drumHigh = -9, tipX = -9;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const engine::MeshVertex& v = mesh.vertices[i];
+        if (i < cylinder.vertices.size()) {
+            drumLow = std::min(drumLow, v.position.y);
+            drumHigh = std::max(drumHigh, v.position.y);
+            EXPECT_EQ(v.color, Color::White());
+        } else {
+            tipX = std::max(tipX, v.position.x);
+            EXPECT_EQ(v.color, (Color{0.5f, 1, 1, 1}));
+        }
+        EXPECT_NEAR(v.normal.Length(), 1, 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(drumLow, 0);
+    EXPECT_FLOAT_EQ(drumHigh, 2);
+    // Turned a quarter towards +x, the cone's tip (half its height up) points along it.
+    EXPECT_NEAR(tipX, 3.5f, 1e-5f);
+    EXPECT_EQ(mesh.vertices[0].normal, cylinder.vertices[0].normal)
+        << "the drum's side stays square-on, stretched or not";
+    EXPECT_EQ(mesh.indices[cylinder.indices.size()], cylinder.vertices.size() + cone.indices[0]);
 }
 
 TEST_F(RenderSystemTest, MeshPointsBecomeOneSharedFlatMesh) {

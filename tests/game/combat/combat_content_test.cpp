@@ -12,8 +12,8 @@ TEST(CombatContent, EachLookAndVolumeIsCheckedByTheCombatSection) {
              },
              "expected a direction of length 1"},
             {"combat.enemyLayer", [](auto& j) { j["combat"]["enemyLayer"] = 0; }, "expected"},
-            {"combat.simple.shape", [](auto& j) { j["combat"]["simple"]["shape"] = "cone"; },
-             "expected \"box\" or \"sphere\""},
+            {"combat.simple.mesh", [](auto& j) { j["combat"]["simple"]["mesh"] = "dragon"; },
+             "expected the name of a shape in meshes.json, got \"dragon\""},
             {"combat.simple.step",
              [](auto& j) {
                  j["combat"]["simple"]["step"] = {0, 0, 0};
@@ -41,5 +41,9 @@ TEST(CombatContent, EachLookAndVolumeIsCheckedByTheCombatSection) {
              [](auto& j) { j["combat"]["wall"]["hitEffect"]["duration"] = 0; },
              "expected a number above 0"},
         },
-        [](const game::ContentNode& root) { game::CombatContent::Load(root["combat"]); });
+        [](const game::ContentNode& root) {
+            const nlohmann::json meshes = test::ShippedJson("meshes.json");
+            game::CombatContent::Load(root["combat"], game::MeshesContent::Load(game::ContentNode(
+                                                          "meshes.json", "", meshes)["meshes"]));
+        });
 }

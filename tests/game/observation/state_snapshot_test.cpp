@@ -28,19 +28,26 @@ class StateSnapshotTest : public test::GameFixture {
 
 TEST_F(StateSnapshotTest, BeforeTheGameSceneThereIsNoLevelWindowOrButton) {
     game::dev::AddGameSections(snapshot);
-    EXPECT_EQ(Take(), (json{{"frame", 0},
-                            {"balance", 0},
-                            {"level", nullptr},
-                            {"windows", json::array()},
-                            {"panels", json::array()},
-                            {"buttons", json::object()},
-                            {"upgrades", nullptr},
-                            {"input_open", false},
-                            {"field", nullptr},
-                            {"figure", nullptr},
-                            {"towers", json::array()},
-                            {"enemies", json::array()},
-                            {"tutorial", nullptr}}));
+    EXPECT_EQ(
+        Take(),
+        (json{{"frame", 0},
+              {"balance", 0},
+              {"level", nullptr},
+              {"windows", json::array()},
+              {"panels", json::array()},
+              {"buttons", json::object()},
+              {"upgrades", nullptr},
+              {"input_open", false},
+              {"field", nullptr},
+              {"figure", nullptr},
+              {"towers", json::array()},
+              {"enemies", json::array()},
+              {"tutorial", nullptr},
+              {"screen",
+               {{"width", 1080},
+                {"height", 1920},
+                {"safe_insets", {{"left", 0.0}, {"top", 0.0}, {"right", 0.0}, {"bottom", 0.0}}},
+                {"hud_bottom", nullptr}}}}));
 }
 
 TEST_F(StateSnapshotTest, PartsAddTheirOwnSectionsAndAddingAgainReplaces) {

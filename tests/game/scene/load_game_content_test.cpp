@@ -146,6 +146,8 @@ TEST(GameContent, UnknownAndRepeatedKeysAreRefusedWithTheirField) {
          "catalogue.json: field \"levelz\": not a field the game knows"},
         {"config.json", insertAfter("{", "\"extra\": {\"a\": 1},"),
          "config.json: field \"extra\": not a field the game knows"},
+        {"meshes.json", insertAfter("\"primitive\": \"capsule\",", "\"color\": [1, 0, 0],"),
+         "meshes.json: field \"meshes.simpleEnemy[0].color\": not a field the game knows"},
         {"figures.json", insertAfter("{", "\"figures\": [],"),
          "figures.json: field \"figures\": appears twice in one object"},
         {"publishing.json", insertAfter("{", "\"x\": 1,"),

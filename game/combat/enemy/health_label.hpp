@@ -1,0 +1,61 @@
+#pragma once
+// Over each enemy: its health as a bar with the number above it, kept clear of the towers'
+// labels. The number is the enemy's world label (it follows the enemy); the bar hangs under it
+// and shows the health left of the health it was placed with. Once every world label has
+// followed its object this frame, a label that would cover a tower's label is lifted just above
+// it, so a tower's power and an enemy's health never overlap.
+#include <vector>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect.hpp"
+#include "engine/ui/rect_layout.hpp"
+
+namespace Game::Scripts::Gameplay {
+
+class EnemyBase;
+
+// The screen areas enemy labels keep out of: the towers' labels. On the labels' canvas.
+class LabelKeepOut : public engine::Behaviour {
+  public:
+    void Add(engine::RectLayout& area) { _areas.emplace_back(area); }
+    // How far up (screen pixels) `label` must move to cover none of the areas.
+    float LiftFor(engine::Rect label) const;
+
+  private:
+    std::vector<engine::Ref<engine::RectLayout>> _areas;
+};
+
+class HealthLabel : public engine::Behaviour {
+  public:
+    // After the world labels (order 0) have followed their objects.
+    static constexpr int kExecutionOrder = 100;
+    static constexpr float kGap = 4;  // screen pixels kept between a lifted label and the area
+
+    struct Links {
+        engine::Ref<EnemyBase> enemy;
+        engine::Ref<engine::RectLayout> number;  // the world label's
+        engine::Ref<engine::RectLayout> bar;
+        engine::Ref<engine::Image> fill;
+        engine::Ref<LabelKeepOut> keepOut;
+    };
+    void Link(const Links& links) { _links = links; }
+
+    // The number and the bar together, in screen pixels (origin bottom-left); empty while the
+    // label is hidden.
+    engine::Rect ScreenRect() const;
+
+    void LateUpdate() override;
+
+  private:
+    Links _links;
+};
+
+// Gives the enemy on `owner` its health label under `canvas` (the world labels' canvas), kept out
+// of `keepOut`'s areas (none without one); returns the number, which the enemy sets.
+engine::Text& AttachHealthLabel(engine::GameObject& owner, EnemyBase& enemy,
+                                engine::Transform& canvas, engine::Vec3 offset, float fontSize,
+                                LabelKeepOut* keepOut);
+
+}  // namespace Game::Scripts::Gameplay
