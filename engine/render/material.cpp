@@ -35,9 +35,28 @@ void Material::SetColor(std::string_view name, Color c) {
 }
 
 Color Material::color() const {
-    if (std::size_t i = IndexOf(kMainColor); i < count_)
-        return properties_[i].value;
-    return GetColor("_Color");
+    // One walk over the few properties: this runs for every renderer every frame.
+    const Property* main = nullptr;
+    const Property* fallback = nullptr;
+    const Property* flash = nullptr;
+    for (std::size_t i = 0; i < count_; ++i) {
+        const Property& p = properties_[i];
+        const std::string_view name = p.Name();
+        if (name == kMainColor)
+            main = &p;
+        else if (name == "_Color")
+            fallback = &p;
+        else if (name == kFlashColor)
+            flash = &p;
+    }
+    Color base = main ? main->value : fallback ? fallback->value : Color::White();
+    if (flash && flash->value.a > 0) {
+        const Color f = flash->value;
+        const float k = std::min(f.a, 1.0f);
+        base = {base.r + (f.r - base.r) * k, base.g + (f.g - base.g) * k,
+                base.b + (f.b - base.b) * k, base.a};
+    }
+    return base;
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ class Material {
     static constexpr std::size_t kMaxNameLength = 23;
     // The property renderers draw with when nothing else is named.
     static constexpr std::string_view kMainColor = "_MainColor";
+    // A brief light over the surface (a hit's flash): its colour, mixed in by its alpha.
+    static constexpr std::string_view kFlashColor = "_FlashColor";
 
     Material() = default;
     explicit Material(Color mainColor) { SetColor(kMainColor, mainColor); }
@@ -29,7 +31,8 @@ class Material {
     bool HasProperty(std::string_view name) const { return IndexOf(name) < count_; }
     std::size_t propertyCount() const { return count_; }
 
-    // The colour drawn: "_MainColor", else "_Color", else white.
+    // The colour drawn: "_MainColor", else "_Color", else white; lit towards "_FlashColor" by
+    // its alpha (the drawn alpha is kept).
     Color color() const;
 
   private:

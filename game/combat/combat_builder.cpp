@@ -9,6 +9,7 @@
 #include "game/combat/effect_parts.hpp"
 #include "game/combat/enemy/enemy_template.hpp"
 #include "game/combat/enemy/health_label.hpp"
+#include "game/combat/feedback/feedback_parts.hpp"
 #include "game/combat/tower/look_at_camera.hpp"
 #include "game/combat/tower/tower_parts.hpp"
 
@@ -75,6 +76,7 @@ CombatObjects BuildCombat(engine::World& world, const CombatContent& content,
         keepOut.Add(
             *built.towers.back()->PowerText().gameObject().GetComponent<engine::RectLayout>());
     }
+    BuildCombatFeedback(world, content, labels.transform(), built.towers);
     return built;
 }
 

@@ -54,11 +54,13 @@ enum class Button : std::size_t {
     Music,
     Dev,
     RateUsClose,
+    ReduceMotion,
     Count
 };
 inline constexpr std::array<const char*, static_cast<std::size_t>(Button::Count)> kButtonNames = {
-    "play",      "restart",   "settings", "upgrade_power", "upgrade_money", "continue",
-    "try_again", "vibration", "sound",    "music",         "dev",           "rate_us_close"};
+    "play",     "restart",       "settings",     "upgrade_power", "upgrade_money",
+    "continue", "try_again",     "vibration",    "sound",         "music",
+    "dev",      "rate_us_close", "reduce_motion"};
 
 // The two upgrades' prices as their buttons show them.
 enum class Upgrade : std::size_t { Power, Money, Count };

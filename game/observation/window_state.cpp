@@ -8,6 +8,7 @@
 #include "game/sound/sound_settings.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
+#include "game/ui/motion_settings.hpp"
 #include "game/ui/scene_ui.hpp"
 #include "game/ui/switch_button.hpp"
 #include "game/ui/vibro_button.hpp"
@@ -71,12 +72,15 @@ void ReadButtons(ViewSources& game, std::array<ScreenSpot, kButtonNames.size()>&
         // The settings panel's switches and the developer button, found only while they are
         // active (the sound and music switches by the choice each one flips, below).
         world.FindFirstObjectOfType<UI::VibroButton>(), nullptr, nullptr,
-        world.FindFirstObjectOfType<DevPanelButton>(), rating ? &rating->CloseButton() : nullptr};
+        world.FindFirstObjectOfType<DevPanelButton>(), rating ? &rating->CloseButton() : nullptr,
+        nullptr};
     std::array<bool, kButtonNames.size()> found{};
     for (const engine::UiElement& element : world.Use<engine::UiSystem>().CollectElements()) {
         if (const auto* s = element.graphic->gameObject().GetComponent<UI::SwitchButton>()) {
-            for (auto [slot, choice] : {std::pair{Button::Sound, &SoundSettings::SoundEnabled},
-                                        std::pair{Button::Music, &SoundSettings::MusicEnabled}})
+            for (auto [slot, choice] :
+                 {std::pair{Button::Sound, &SoundSettings::SoundEnabled},
+                  std::pair{Button::Music, &SoundSettings::MusicEnabled},
+                  std::pair{Button::ReduceMotion, &MotionSettings::ReduceMotionEnabled}})
                 if (s->Switches(choice))
                     buttons[static_cast<std::size_t>(slot)] = s;
         }

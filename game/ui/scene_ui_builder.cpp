@@ -10,6 +10,7 @@
 #include "game/sound/sound_settings.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/losing_window.hpp"
+#include "game/ui/motion_settings.hpp"
 #include "game/ui/saved_progress_notice.hpp"
 #include "game/ui/scene_ui.hpp"
 #include "game/ui/settings_expand_button.hpp"
@@ -166,7 +167,8 @@ UI::SettingsExpandButton::Links BuildSettingsPanel(WidgetFactory& ui, Transform&
               &SoundSettings::SetSoundEnabled);
     addSwitch("MusicButton", at.musicButton, "MUSIC", &SoundSettings::MusicEnabled,
               &SoundSettings::SetMusicEnabled);
-    // The row at `at.reduceMotionButton` is the reduce-motion switch's.
+    addSwitch("ReduceMotionButton", at.reduceMotionButton, "REDUCE MOTION",
+              &MotionSettings::ReduceMotionEnabled, &MotionSettings::SetReduceMotionEnabled);
     auto& hide = row.operator()<UI::HideSettingsButton>("HideSettingsButton", at.hideSettingsButton,
                                                         colours.primaryButton, "CLOSE");
     return {.childCanvas = group, .settingsButton = hide};

@@ -10,10 +10,13 @@
 
 namespace Game::Scripts::Gameplay::Cells {
 namespace {
-constexpr float kRiseHeight = 3;
+// A released piece hops up off its cell and arcs into its tower. Seen by the tilted camera,
+// height reads as distance up the road: a higher rise or arc shows the piece flying past the
+// towers. The timing is what the towers' power waits for; only the heights are the look.
+constexpr float kRiseHeight = 0.6f;
 constexpr float kRiseSeconds = 0.15f;
 constexpr float kShrinkSeconds = 1;
-constexpr float kJumpPower = 4;
+constexpr float kJumpPower = 1.2f;
 constexpr float kJumpSeconds = 0.25f;
 }  // namespace
 

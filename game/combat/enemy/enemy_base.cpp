@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/tween/material_tweens.hpp"
 #include "engine/tween/transform_tweens.hpp"
+#include "game/combat/feedback/feedback.hpp"
 #include "game/combat/tower/tower_view.hpp"
 #include "game/common/number_text.hpp"
 #include "game/common/saturating.hpp"
@@ -52,7 +53,8 @@ std::optional<int> EnemyBase::HealthStage(int currentHp, int maxHp) {
     return std::nullopt;
 }
 
-void EnemyBase::TakeDamage(int, bool isTowerDamage) {
+void EnemyBase::TakeDamage(int damage, bool isTowerDamage) {
+    game::feedback::EnemyHit(*this, damage);
     if (!_isTakeDamage && !isTowerDamage) {
         _isTakeDamage = true;
         _links.enemyAnimator->SetTrigger("Hit");
@@ -108,6 +110,7 @@ void EnemyBase::Death() {
         return;
     _towerView.Reset();
     OnDeath.Raise(*this);
+    game::feedback::EnemyDied(*this);
     MyVibration::Haptic(MyHapticTypes::LightImpact);
     game::PlaySound(*this, game::sounds::kEnemyDeath);
 }

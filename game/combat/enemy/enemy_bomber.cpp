@@ -1,4 +1,5 @@
 #include "game/combat/enemy/enemy_bomber.hpp"
+#include "game/combat/feedback/feedback.hpp"
 #include "game/sound/play_sound.hpp"
 
 #include "engine/core/game_object.hpp"
@@ -36,6 +37,7 @@ void EnemyBomber::Death(bool isTowerDamage) {
         _bomberExplosion->SetDamage(MaxHp() / 2);
         _bomberExplosion->gameObject().SetActive(true);
         game::PlaySound(*this, game::sounds::kBomberBlast);
+        game::feedback::BomberBlast(*this);
     }
     HideLabelAndCollider();
     EnemyBase::Death();

@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "game/combat/enemy/enemy_bomber.hpp"
+#include "game/combat/feedback/feedback.hpp"
 #include "game/combat/tower/shooting.hpp"
 #include "game/common/number_text.hpp"
 #include "game/common/saturating.hpp"
@@ -98,6 +99,7 @@ void TowerView::AddedPower(int value) {
         if (engine::Transform* t = model.Get())
             engine::tween::Scale(*t, 1.0f, kPulseSeconds);
     });
+    game::feedback::TowerFed(*this);
 }
 
 void TowerView::TowerShoot(bool isRowFull) {
@@ -153,6 +155,7 @@ void TowerView::Break(EnemyBase& enemy) {
         enemy.TakeDamage(game::SaturatingAdd(enemy.CurrentHp(), 1), true);
     _links.brokenTowerModel->gameObject().SetActive(true);
     game::PlaySound(*this, game::sounds::kTowerBreak);
+    game::feedback::TowerBroken(*this);
     OnLoseLevel.Raise();
 }
 

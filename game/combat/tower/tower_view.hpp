@@ -46,6 +46,8 @@ class TowerView : public engine::Behaviour {
     void Link(const Links& links) { _links = links; }
 
     Gameplay::Shooting& Shooting() const;
+    // The body that pulses when power is added.
+    engine::Transform& ScaleModel() const { return *_links.scaleModel; }
     // The label showing the tower's power.
     engine::Text& PowerText() const { return *_links.powerText; }
     int TowerPower() const { return towerPower; }

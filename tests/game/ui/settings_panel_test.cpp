@@ -8,6 +8,7 @@
 #include "game/observation/game_sections.hpp"
 #include "game/sound/sound_settings.hpp"
 #include "game/ui/hide_settings_button.hpp"
+#include "game/ui/motion_settings.hpp"
 #include "game/ui/settings.hpp"
 #include "game/ui/settings_expand_button.hpp"
 #include "game/ui/switch_button.hpp"
@@ -228,6 +229,41 @@ TEST_F(PauseWithSettings, EscapeOpensThePanelAndTheGameStandsStillUntilItCloses)
     EXPECT_GT(world.time().TimeExact(), paused.time + 4);
     EXPECT_NE(Now().enemies, paused.enemies) << "the enemies went on";
     EXPECT_TRUE(game::dev::InputOpen(world)) << "and the turn ended";
+}
+
+TEST_F(SettingsPanel, TheReduceMotionSwitchIsOffUntilTappedAndStoresItsChoice) {
+    Open();
+    UI::SwitchButton& button = Switch(&MotionSettings::ReduceMotionEnabled);
+    EXPECT_TRUE(game::dev::VisibleButtons(world).contains("reduce_motion"));
+    EXPECT_EQ(button.gameObject().GetComponent<engine::Image>()->sprite(), OffSprite())
+        << "no key: motion is not reduced";
+    for (int stored : {1, 0, 1}) {
+        Click(button);
+        EXPECT_EQ(world.prefs().store().GetInt(MotionSettings::ReduceMotion, -1), stored);
+        EXPECT_EQ(button.gameObject().GetComponent<engine::Image>()->sprite(),
+                  stored ? OnSprite() : OffSprite());
+    }
+    EXPECT_EQ(world.prefs().store().GetInt(Settings::Vibration, -1), -1) << "vibration untouched";
+}
+
+// The choice comes back with the saved store on the next start.
+class SettingsPanelStored : public SettingsPanel {
+  protected:
+    void SetUp() override {
+        world.prefs().store().SetInt(MotionSettings::ReduceMotion, 1);
+        world.prefs().Flush();
+        SettingsPanel::SetUp();
+    }
+};
+
+TEST_F(SettingsPanelStored, AStoredReduceMotionShowsOnAtTheStart) {
+    Open();
+    EXPECT_TRUE(MotionSettings::ReduceMotionEnabled());
+    EXPECT_EQ(Switch(&MotionSettings::ReduceMotionEnabled)
+                  .gameObject()
+                  .GetComponent<engine::Image>()
+                  ->sprite(),
+              OnSprite());
 }
 
 // While the panel is open every touch ends on it or its shade: PLAY under it is not pressed and
