@@ -5,7 +5,7 @@
 // onto the field with a finger.
 //   node --test tests/web/      (after scripts/web_build.sh; BB_WEB_PAGE_DIR overrides the folder)
 import assert from 'node:assert/strict';
-import {existsSync, mkdirSync, writeFileSync} from 'node:fs';
+import {existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
@@ -19,6 +19,8 @@ import {colourSpread, decodePng} from './png.mjs';
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const pageDir = resolve(process.env.BB_WEB_PAGE_DIR ?? join(repo, 'build/web/app/web'));
 const artifacts = join(repo, 'build/web-tests/browser');
+// What a new player starts with, as the shipped content sets it.
+const START_BALANCE = JSON.parse(readFileSync(join(repo, 'content/config.json'), 'utf8')).balance.initialBalance;
 const LETTERBOX = [16, 17, 20];
 
 let server, url, browser;
@@ -191,7 +193,7 @@ test('without WebGL 2 the page says why instead of showing a blank canvas', asyn
 
 test('shows the game window at level 1: title, balance and play button', async () => {
   const page = await openGame();
-  const wanted = ['LEVEL 1', '50', 'PLAY'];
+  const wanted = ['LEVEL 1', String(START_BALANCE), 'PLAY'];
   // All three in one frame (the drawn labels are read from a single frame's list).
   await page.waitForFunction((w) => w.every((l) => window.__bb.texts.includes(l)), wanted);
   // Once the window's fade and the buttons' pops are over: the picture for the docs.
@@ -235,10 +237,10 @@ test('the saved store survives a reload and the first run is not repeated', asyn
   assert.ok(key, 'the store was saved in the browser');
   const saved = JSON.parse(await first.evaluate((k) => localStorage.getItem(k), key));
   assert.equal(saved.strings['0EverPlayed'], '0EverPlayed');
-  assert.equal(saved.ints.Balance, 50);
+  assert.equal(saved.ints.Balance, START_BALANCE);
   await first.close();
 
-  // Money earned before the reload: a second first run would reset it to 50.
+  // Money earned before the reload: a second first run would reset it to the starting balance.
   await closeGames();
   const page = await browser.context.newPage();
   await page.addInitScript((k) => {
