@@ -80,7 +80,7 @@ UI::GameWindow::UpgradeLinks BuildUpgradeButton(WidgetFactory& ui, Transform& ro
         t.SetRaycastTarget(false);
         return t;
     };
-    label(prefix + "Title", look.title, 40, {10, 8, w - 20, 56});
+    label(prefix + "Title", look.title, 48, {10, 6, w - 20, 60});
     const UiRect icon{22, 72, 106, 106};
     if (look.money) {
         Coin(ui, face, prefix + "Icon", icon);
@@ -93,10 +93,10 @@ UI::GameWindow::UpgradeLinks BuildUpgradeButton(WidgetFactory& ui, Transform& ro
     }
     const float right = icon.x + icon.width + 10;
     engine::Text& level =
-        label(prefix + "Level", "level  1", 40, {right + 14, 70, w - right - 24, 52});
+        label(prefix + "Level", "level  1", 48, {right + 14, 68, w - right - 24, 56});
     level.SetAlignment(engine::TextAlign::Left);
     Coin(ui, face, prefix + "PriceCoin", {right + 14, 128, 44, 44});
-    engine::Text& price = label(prefix + "Price", "100", 46, {right + 66, 122, w - right - 86, 56});
+    engine::Text& price = label(prefix + "Price", "100", 48, {right + 66, 120, w - right - 86, 58});
     price.SetAlignment(engine::TextAlign::Left);
     return {
         .button = button,
