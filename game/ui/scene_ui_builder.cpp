@@ -22,6 +22,9 @@
 namespace game {
 namespace {
 
+// The smallest text a label gets: 12 pt on a 360-dp-wide phone.
+constexpr float kSmallestText = 48;
+
 using engine::GameObject;
 using engine::Transform;
 
@@ -80,7 +83,7 @@ UI::GameWindow::UpgradeLinks BuildUpgradeButton(WidgetFactory& ui, Transform& ro
         t.SetRaycastTarget(false);
         return t;
     };
-    label(prefix + "Title", look.title, 48, {10, 6, w - 20, 60});
+    label(prefix + "Title", look.title, kSmallestText, {10, 6, w - 20, 60});
     const UiRect icon{22, 72, 106, 106};
     if (look.money) {
         Coin(ui, face, prefix + "Icon", icon);
@@ -93,10 +96,11 @@ UI::GameWindow::UpgradeLinks BuildUpgradeButton(WidgetFactory& ui, Transform& ro
     }
     const float right = icon.x + icon.width + 10;
     engine::Text& level =
-        label(prefix + "Level", "level  1", 48, {right + 14, 68, w - right - 24, 56});
+        label(prefix + "Level", "level  1", kSmallestText, {right + 14, 68, w - right - 24, 56});
     level.SetAlignment(engine::TextAlign::Left);
     Coin(ui, face, prefix + "PriceCoin", {right + 14, 128, 44, 44});
-    engine::Text& price = label(prefix + "Price", "100", 48, {right + 66, 120, w - right - 86, 58});
+    engine::Text& price =
+        label(prefix + "Price", "100", kSmallestText, {right + 66, 120, w - right - 86, 58});
     price.SetAlignment(engine::TextAlign::Left);
     return {
         .button = button,
@@ -182,7 +186,8 @@ void BuildSavedProgressNotice(WidgetFactory& ui, Transform& root, const UiRect& 
     panel.gameObject().AddComponent<UI::SavedProgressNotice>();
     for (auto [line, bottom] : {std::pair{UI::SavedProgressNotice::kFirstLine, 0.5f},
                                 std::pair{UI::SavedProgressNotice::kSecondLine, 0.0f}}) {
-        ui.BandLabel(panel.transform(), "SavedProgressNoticeText", line, 48, bottom, bottom + 0.5f)
+        ui.BandLabel(panel.transform(), "SavedProgressNoticeText", line, kSmallestText, bottom,
+                     bottom + 0.5f)
             .SetRaycastTarget(false);
     }
 }

@@ -37,25 +37,17 @@ void CombatFeedback::EnemyHit(EnemyBase& enemy, int damage) {
         return;
     if (HitFlashes* flashes = _links.flashes.Get())
         flashes->Flash(enemy.EnemyMeshRenderer(), kHitFlash, kHitFlashSeconds);
-    if (_links.numbers.empty())
-        return;
-    DamageNumber* oldest = nullptr;
-    DamageNumber* free = nullptr;
-    for (const engine::Ref<DamageNumber>& ref : _links.numbers) {
-        DamageNumber& number = *ref;
-        if (number.Join(enemy.transform(), damage))
+    for (const engine::Ref<DamageNumber>& number : _links.numbers)
+        if (number->Join(enemy.transform(), damage))
             return;
-        if (!number.gameObject().activeSelf())
-            free = free ? free : &number;
-        else if (!oldest || number.Elapsed() > oldest->Elapsed())
-            oldest = &number;
-    }
-    DamageNumber& number = free ? *free : *oldest;
+    DamageNumber* number = FreeOrOldest(_links.numbers);
+    if (!number)
+        return;
     const float side = static_cast<float>(static_cast<int>(_numbersShown++ % 3) - 1);
-    number.Show(enemy.transform(),
-                enemy.transform().position() + _links.numberOffset +
-                    engine::Vec3{side * kNumberSpread, 0, 0},
-                damage);
+    number->Show(enemy.transform(),
+                 enemy.transform().position() + _links.numberOffset +
+                     engine::Vec3{side * kNumberSpread, 0, 0},
+                 damage);
 }
 
 void CombatFeedback::EnemyDied(EnemyBase& enemy) {
