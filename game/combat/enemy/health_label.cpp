@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_node.hpp"
 #include "game/combat/enemy/enemy_base.hpp"
 #include "game/ui/world_label.hpp"
 
@@ -33,19 +34,31 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
 
 }  // namespace
 
+void LabelKeepOut::Add(engine::RectLayout& area) {
+    _areas.emplace_back(area);
+    _shown.reserve(_areas.size());
+}
+
+void LabelKeepOut::LateUpdate() {
+    _shown.clear();
+    for (const engine::Ref<engine::RectLayout>& ref : _areas) {
+        const engine::RectLayout* area = ref.Get();
+        if (!area || !area->gameObject().activeInHierarchy())
+            continue;
+        const engine::Rect r = area->screenRect();
+        if (!r.IsEmpty())
+            _shown.push_back(r);
+    }
+}
+
 float LabelKeepOut::LiftFor(engine::Rect label) const {
     float lift = 0;
     // Lifting over one area may bring the label onto another above it; a few passes settle it.
     for (int pass = 0; pass < 4; ++pass) {
         float need = 0;
-        for (const engine::Ref<engine::RectLayout>& ref : _areas) {
-            const engine::RectLayout* area = ref.Get();
-            if (!area || !area->gameObject().activeInHierarchy())
-                continue;
-            const engine::Rect r = area->screenRect();
-            if (!r.IsEmpty() && Overlap(label, r, HealthLabel::kGap))
+        for (const engine::Rect& r : _shown)
+            if (Overlap(label, r, HealthLabel::kGap))
                 need = std::max(need, r.max.y + HealthLabel::kGap - label.min.y);
-        }
         if (need <= 0)
             break;
         lift += need;
@@ -60,7 +73,11 @@ engine::Rect HealthLabel::ScreenRect() const {
     const engine::RectLayout* bar = _links.bar.Get();
     if (!number || !bar || !number->gameObject().activeInHierarchy())
         return {};
-    return Union(number->screenRect(), bar->screenRect());
+    // The bar is the number's child: its place follows from the number's, found once.
+    engine::UiNode node;
+    if (!engine::FindNode(number->gameObject(), node))
+        return {};
+    return Union(node.screenRect(), engine::ChildNode(node, bar->gameObject()).screenRect());
 }
 
 void HealthLabel::LateUpdate() {
