@@ -9,6 +9,21 @@
 namespace engine {
 namespace {
 
+bool IsTarget(const Component& component) {
+    const auto* graphic = ComponentCast<Graphic>(&component);
+    return graphic && graphic->isActiveAndEnabled() && graphic->raycastTarget();
+}
+
+// A leaf without a target adds nothing a pointer can hit: its place need not be worked out.
+bool AddsNoTarget(const GameObject& object) {
+    if (!object.transform().children().empty())
+        return false;
+    for (const auto& component : object.components())
+        if (IsTarget(*component))
+            return false;
+    return true;
+}
+
 bool HasCanvasAbove(const GameObject& object) {
     for (const Transform* t = object.transform().parent(); t; t = t->parent())
         if (t->gameObject().GetComponent<Canvas>())
@@ -55,7 +70,7 @@ void CanvasWalker::Walk(const GameObject& object, const UiNode& node, std::vecto
             out.push_back({graphic, node});
     for (const Transform* child : object.transform().children()) {
         const GameObject& go = child->gameObject();
-        if (!go.activeSelf())
+        if (!go.activeSelf() || (kTargetsOnly && AddsNoTarget(go)))
             continue;
         if (const auto* nested = go.GetComponent<Canvas>(); nested && !nested->enabled())
             continue;
