@@ -6,7 +6,6 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_node.hpp"
 #include "game/combat/enemy/enemy_base.hpp"
 #include "game/ui/world_label.hpp"
 
@@ -32,6 +31,11 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
+// The number's rectangle and the bar's, its child, given the number's node.
+engine::Rect LabelRect(const engine::UiNode& number, const engine::RectLayout& bar) {
+    return Union(number.screenRect(), engine::ChildNode(number, bar.gameObject()).screenRect());
+}
+
 }  // namespace
 
 void LabelKeepOut::Add(engine::RectLayout& area) {
@@ -40,6 +44,7 @@ void LabelKeepOut::Add(engine::RectLayout& area) {
 }
 
 void LabelKeepOut::LateUpdate() {
+    _onCanvas = engine::FindNode(gameObject(), _canvasNode);
     _shown.clear();
     for (const engine::Ref<engine::RectLayout>& ref : _areas) {
         const engine::RectLayout* area = ref.Get();
@@ -73,11 +78,10 @@ engine::Rect HealthLabel::ScreenRect() const {
     const engine::RectLayout* bar = _links.bar.Get();
     if (!number || !bar || !number->gameObject().activeInHierarchy())
         return {};
-    // The bar is the number's child: its place follows from the number's, found once.
     engine::UiNode node;
     if (!engine::FindNode(number->gameObject(), node))
         return {};
-    return Union(node.screenRect(), engine::ChildNode(node, bar->gameObject()).screenRect());
+    return LabelRect(node, *bar);
 }
 
 void HealthLabel::LateUpdate() {
@@ -90,9 +94,12 @@ void HealthLabel::LateUpdate() {
                                                      static_cast<float>(enemy->MaxHp())
                                                : 0.0f);
     const LabelKeepOut* keepOut = _links.keepOut.Get();
-    if (!keepOut)
+    const engine::RectLayout* bar = _links.bar.Get();
+    const engine::UiNode* canvas = keepOut ? keepOut->CanvasNode() : nullptr;
+    if (!canvas || !bar)
         return;
-    const float lift = keepOut->LiftFor(ScreenRect());
+    const float lift =
+        keepOut->LiftFor(LabelRect(engine::ChildNode(*canvas, number->gameObject()), *bar));
     if (lift <= 0)
         return;
     engine::Transform& t = number->transform();

@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect.hpp"
 #include "engine/ui/rect_layout.hpp"
+#include "engine/ui/ui_node.hpp"
 
 namespace Game::Scripts::Gameplay {
 
@@ -27,13 +28,19 @@ class LabelKeepOut : public engine::Behaviour {
     // when this frame's late update placed them.
     float LiftFor(engine::Rect label) const;
 
-    // Every enemy label asks about the same few areas each frame: each area's place on screen
-    // is worked out once a frame, not once for each label.
+    // Where this object (the canvas the enemy labels are made under) is on screen, as this
+    // frame's late update found it; nullptr when it is on no canvas.
+    const engine::UiNode* CanvasNode() const { return _onCanvas ? &_canvasNode : nullptr; }
+
+    // Every enemy label asks about the same few areas and the same canvas each frame: their
+    // places on screen are worked out once a frame, not once for each label.
     void LateUpdate() override;
 
   private:
     std::vector<engine::Ref<engine::RectLayout>> _areas;
     std::vector<engine::Rect> _shown;  // this frame's areas that are on screen
+    engine::UiNode _canvasNode;
+    bool _onCanvas = false;
 };
 
 class HealthLabel : public engine::Behaviour {
@@ -48,7 +55,7 @@ class HealthLabel : public engine::Behaviour {
         engine::Ref<engine::RectLayout> number;  // the world label's
         engine::Ref<engine::RectLayout> bar;     // a child of the number's object
         engine::Ref<engine::Image> fill;
-        engine::Ref<LabelKeepOut> keepOut;
+        engine::Ref<LabelKeepOut> keepOut;  // on the object the number is made under
     };
     void Link(const Links& links) { _links = links; }
 
