@@ -48,8 +48,7 @@ bool Has(const TweenRecord& r, TweenEvent event) {
 
 }  // namespace
 
-void TweenSystem::Advance(std::uint32_t index, double to, bool finishing) {
-    TweenRecord& r = pool_.record(index);
+inline void TweenSystem::Advance(TweenRecord& r, std::uint32_t index, double to, bool finishing) {
     Object* target = nullptr;
     if (!ResolveTarget(r, index, target))
         return;
@@ -62,9 +61,24 @@ void TweenSystem::Advance(std::uint32_t index, double to, bool finishing) {
     r.advancing = false;
 }
 
+void TweenSystem::StepRunning(double scaled, double unscaled) {
+    // Tweens started by callbacks wait in pending_ for the next frame.
+    const std::size_t count = running_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t index = running_[k];
+        TweenRecord& r = pool_.record(index);
+        if (r.state == TweenSlotState::Live)
+            Advance(r, index, r.position + (r.unscaled ? unscaled : scaled), false);
+    }
+}
+
+void TweenSystem::Advance(std::uint32_t index, double to, bool finishing) {
+    Advance(pool_.record(index), index, to, finishing);
+}
+
 // `target` is the one Advance resolved; it is resolved again only after a callback has run.
-void TweenSystem::StepTweener(TweenRecord& r, std::uint32_t index, std::uint32_t generation,
-                              double to, bool finishing, Object* target) {
+inline void TweenSystem::StepTweener(TweenRecord& r, std::uint32_t index, std::uint32_t generation,
+                                     double to, bool finishing, Object* target) {
     r.position = to;
     if (!finishing && to < r.delay)
         return;
@@ -201,7 +215,7 @@ bool TweenSystem::Rewind(std::uint32_t index, std::uint32_t generation) {
     return true;
 }
 
-bool TweenSystem::ResolveTarget(const TweenRecord& r, std::uint32_t index, Object*& target) {
+inline bool TweenSystem::ResolveTarget(const TweenRecord& r, std::uint32_t index, Object*& target) {
     if (r.target.IsNone()) {
         target = nullptr;
         return true;
@@ -234,8 +248,8 @@ bool TweenSystem::Render(std::uint32_t index, std::uint32_t generation, double p
     return Reresolve(r, index, target) && RenderOn(r, index, generation, progress, target);
 }
 
-bool TweenSystem::RenderOn(TweenRecord& r, std::uint32_t index, std::uint32_t generation,
-                           double progress, Object* target) {
+inline bool TweenSystem::RenderOn(TweenRecord& r, std::uint32_t index, std::uint32_t generation,
+                                  double progress, Object* target) {
     if (!r.channel)
         return true;
     r.channel->apply(r.values, target, pool_.hooks(index),

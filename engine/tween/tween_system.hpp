@@ -122,7 +122,10 @@ class TweenSystem final : public WorldSystem {
     bool IsLive(std::uint32_t index, std::uint32_t generation) {
         return IsLive(pool_.record(index), generation);
     }
+    // Advances every running tween by its frame time; tweens started meanwhile wait.
+    void StepRunning(double scaled, double unscaled);
     void Advance(std::uint32_t index, double to, bool finishing);
+    void Advance(TweenRecord& r, std::uint32_t index, double to, bool finishing);
     void StepTweener(TweenRecord& r, std::uint32_t index, std::uint32_t generation, double to,
                      bool finishing, Object* target);
     void StepSequence(std::uint32_t index, std::uint32_t generation, double to, bool finishing);
@@ -147,6 +150,8 @@ class TweenSystem final : public WorldSystem {
     std::vector<std::uint32_t> pending_;  // created since the last tween phase
     std::vector<std::uint32_t> running_;  // top-level tweens and sequences, in start order
     std::uint64_t nextSerial_ = 0;
+    std::uint64_t deaths_ = 0;       // tweens marked dead so far
+    std::uint64_t deathsSwept_ = 0;  // deaths_ when running_ was last swept of them
 };
 
 // The tween system of a world, created on first use.
