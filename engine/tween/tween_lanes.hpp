@@ -3,7 +3,6 @@
 // vectors and colours (doubles keep integer counters exact beyond float precision).
 #include <cmath>
 #include <concepts>
-#include <cstdint>
 
 #include "engine/core/math.hpp"
 
@@ -35,21 +34,11 @@ struct TweenValueTraits<float> {
     static float Unpack(const TweenLanes& l) { return static_cast<float>(l.v[0]); }
 };
 
-// std::lround's answer (halves away from zero) without the library call: below 2^52 the
-// truncated value and the fraction left over are both exact.
-inline std::int64_t RoundHalfAway(double x) {
-    if (!(std::fabs(x) < 0x1p52))
-        return std::llround(x);
-    const auto whole = static_cast<std::int64_t>(x);
-    const double fraction = x - static_cast<double>(whole);
-    return fraction >= 0.5 ? whole + 1 : fraction <= -0.5 ? whole - 1 : whole;
-}
-
 // Integer tweens step through whole numbers, rounding the interpolated value.
 template <>
 struct TweenValueTraits<int> {
     static TweenLanes Pack(int x) { return {{static_cast<double>(x), 0, 0, 0}}; }
-    static int Unpack(const TweenLanes& l) { return static_cast<int>(RoundHalfAway(l.v[0])); }
+    static int Unpack(const TweenLanes& l) { return static_cast<int>(std::lround(l.v[0])); }
 };
 
 template <>

@@ -159,15 +159,6 @@ TEST_F(Tweens, IntegerAndGetterSetterValues) {
     EXPECT_EQ(counter.back(), 100'000'007);  // exact beyond float precision
 }
 
-TEST(TweenLanes, IntegersRoundAsTheLibraryDoesHalvesAwayFromZero) {
-    for (double x :
-         {0.0, 0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.49999999999999994, -0.49999999999999994, -7.25,
-          1e15 + 0.5, 4503599627370495.5, 0x1p52 + 2, -1e300}) {
-        SCOPED_TRACE(x);
-        EXPECT_EQ(engine::RoundHalfAway(x), std::llround(x));
-    }
-}
-
 TEST_F(Tweens, RemovedTargetEndsSilentlyAtItsNextUpdate) {
     engine::GameObject& later = world.CreateObject("later");
     engine::GameObject& now = world.CreateObject("now");
