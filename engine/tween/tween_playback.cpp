@@ -21,16 +21,27 @@ constexpr std::int64_t kMaxPassesPerStep = 64;
 // Beyond this many passes the product below could lose bits.
 constexpr std::int64_t kExactPasses = std::int64_t{1} << 29;
 
-// std::fmod(local, length) for local >= 0 and length > 0 (a float's value), starting from the
-// pass the tween was in at its last step, which a frame rarely leaves by more than one. While
-// pass < 2^29, pass · length fits a double's 53 bits exactly, and the difference is the exact
-// remainder, so this is fmod's answer without the library call.
+// std::fmod(local, length) for length > 0 (a float's value), starting from the pass the tween
+// was in at its last step, which a frame rarely leaves by more than one. While pass < 2^29,
+// pass · length fits a double's 53 bits exactly and the difference is the exact remainder, so
+// this is fmod's answer without the library call. A time before the first pass (a callback
+// moved the delay) is returned as it is.
 double TimeInPass(double local, double length, std::int64_t& pass) {
+    if (local < length) {
+        pass = 0;
+        return local;
+    }
     double time = local - static_cast<double>(pass) * length;
     if (time >= 0 && time < length)
         return time;
-    pass =
-        time >= length && time < 2 * length ? pass + 1 : static_cast<std::int64_t>(local / length);
+    if (time >= length && time < 2 * length) {
+        ++pass;
+    } else {
+        const double passes = local / length;
+        if (!(passes < static_cast<double>(kExactPasses)))
+            return std::fmod(local, length);
+        pass = static_cast<std::int64_t>(passes);
+    }
     if (pass >= kExactPasses)
         return std::fmod(local, length);
     // The quotient above may be one off either way.

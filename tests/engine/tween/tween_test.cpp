@@ -95,7 +95,8 @@ TEST_F(Tweens, OvershootClampsToTheEndAndLoopsCarryItIntoTheNextPass) {
 
 TEST_F(Tweens, EndlessLoopsLandExactlyWhereTheRemainderOfTheirTimeSays) {
     // Steps within a pass, across one or many passes, onto a pass's end, and back over a
-    // pass when the delay grows: each value is the remainder of the time, to the bit.
+    // pass when the delay grows: each value is the remainder of the time, to the bit. The
+    // shorter lengths pass more times than a pass count keeps exactly.
     struct Step {
         double seconds;
         float delay;
@@ -103,18 +104,22 @@ TEST_F(Tweens, EndlessLoopsLandExactlyWhereTheRemainderOfTheirTimeSays) {
     const Step steps[] = {{0.35, 0},    {0.01, 0},     {0.01, 0},    {0.09, 0},
                           {1.0, 0},     {0.1, 0},      {0.0625, 0},  {7.3, 0},
                           {0.2, 0.15f}, {0.01, 0.15f}, {0.2, 0.05f}, {100, 0.05f}};
-    const float length = 0.1f;
-    float value = -1;
-    Tween endless = tweens.Value(0.f, 1.f, length, [&](float v) { value = v; })
-                        .SetEase(Ease::Linear)
-                        .SetLoops(-1);
-    double position = 0;
-    for (const Step& step : steps) {
-        endless.SetDelay(step.delay);
-        world.Tick(step.seconds);
-        position += world.time().deltaTime();
-        SCOPED_TRACE(position);
-        EXPECT_EQ(value, static_cast<float>(std::fmod(position - step.delay, length) / length));
+    for (const float length : {0.1f, 1e-9f, 1e-30f}) {
+        SCOPED_TRACE(length);
+        engine::World w;
+        float value = -1;
+        Tween endless = engine::Tweens(w)
+                            .Value(0.f, 1.f, length, [&](float v) { value = v; })
+                            .SetEase(Ease::Linear)
+                            .SetLoops(-1);
+        double position = 0;
+        for (const Step& step : steps) {
+            endless.SetDelay(step.delay);
+            w.Tick(step.seconds);
+            position += w.time().deltaTime();
+            SCOPED_TRACE(position);
+            EXPECT_EQ(value, static_cast<float>(std::fmod(position - step.delay, length) / length));
+        }
     }
 }
 
