@@ -8,7 +8,6 @@
 // down to 1/1023 of their spread: the same cost however far things moved, and rounding only
 // ever makes the sweep look a little further, never miss a pair. AllPairs compares every pair
 // and exists to measure and check the sweep against.
-#include <bit>
 #include <cstdint>
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -55,7 +54,8 @@ class BroadPhase {
     }
     static Box SweepForm(const Aabb& b);
     static Lanes Select(Mask m, Lanes a, Lanes b) {
-        return std::bit_cast<Lanes>((std::bit_cast<Mask>(a) & m) | (std::bit_cast<Mask>(b) & ~m));
+        return reinterpret_cast<Lanes>((reinterpret_cast<Mask>(a) & m) |
+                                       (reinterpret_cast<Mask>(b) & ~m));
     }
     // The lesser of each pair of lanes; a lane of `a` that is not a number gives b's.
     static Lanes Lesser(Lanes a, Lanes b) {
