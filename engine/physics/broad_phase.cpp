@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -69,7 +70,7 @@ void BroadPhase::Regrid(const Survey& survey) {
                 : (variance.y >= variance.z ? 1 : 2);
     origin_ = On(survey.lo, axis_);
     float end = On(survey.hi, axis_);
-    scale_ = end > origin_ ? kTopKey / (end - origin_) : 0.0f;
+    scale_ = end > origin_ ? static_cast<float>(keyCount_ - 1) / (end - origin_) : 0.0f;
     gridSet_ = true;
 }
 
@@ -77,7 +78,8 @@ std::uint16_t BroadPhase::KeyOf(float value) const {
     // Rounding down is monotonic, so sorted keys never put a box before one that starts earlier
     // on the grid; beyond the grid's ends everything shares the end keys. The clamp is written
     // so that a NaN lands on key 0 instead of an undefined conversion.
-    float k = std::min(std::max(0.0f, (value - origin_) * scale_), kTopKey);
+    float k =
+        std::min(std::max(0.0f, (value - origin_) * scale_), static_cast<float>(keyCount_ - 1));
     return static_cast<std::uint16_t>(k);
 }
 
@@ -102,8 +104,14 @@ void BroadPhase::Sort(std::span<const Aabb> bounds, std::span<const std::uint8_t
     Survey survey;
     for (std::size_t i = 0; i < bounds.size(); i += kSampleStride)
         survey.Add(bounds[i]);
-    if (!gridSet_)
+    // The grid has about as many keys as there are boxes: a small scene does not pay for a fine
+    // grid it cannot fill.
+    const auto keys = std::clamp<std::uint32_t>(
+        std::bit_ceil(static_cast<std::uint32_t>(bounds.size())), kMinKeys, kMaxKeys);
+    if (!gridSet_ || keys != keyCount_) {
+        keyCount_ = keys;
         Regrid(survey);
+    }
     if (axis_ == 0)
         SortOn<0>(bounds, marked);
     else if (axis_ == 1)
@@ -146,7 +154,8 @@ void BroadPhase::SortOn(std::span<const Aabb> bounds, std::span<const std::uint8
     const Lanes coverHigh = -cover.negHigh, coverNegLow = -cover.low;
     // Every box is written as the next one kept and only a kept one moves the count on: which
     // boxes are kept follows no pattern the branch predictor could learn.
-    std::array<std::uint32_t, kKeys> starts{};
+    std::array<std::uint32_t, kMaxKeys> starts;
+    std::fill_n(starts.begin(), keyCount_, 0u);
     std::uint32_t k = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
         const Aabb& b = bounds[i];
@@ -158,8 +167,8 @@ void BroadPhase::SortOn(std::span<const Aabb> bounds, std::span<const std::uint8
         starts[first] += keep;
     }
     std::uint32_t total = 0;
-    for (std::uint32_t& c : starts)
-        total += std::exchange(c, total);
+    for (std::uint32_t key = 0; key < keyCount_; ++key)
+        total += std::exchange(starts[key], total);
     // One counting pass puts every box kept straight where the sweep reads it.
     for (std::uint32_t e = 0; e < k; ++e) {
         const Kept box = kept_[e];

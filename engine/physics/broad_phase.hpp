@@ -5,9 +5,9 @@
 // The default sorts the bounds along the axis on which they are most spread out and sweeps along
 // it, comparing only neighbours on that axis. A plain box outside the box around all the marked
 // ones cannot pair and is left out. The sort is one counting pass over the boxes' starts rounded
-// down to 1/1023 of their spread: the same cost however far things moved, and rounding only
-// ever makes the sweep look a little further, never miss a pair. AllPairs compares every pair
-// and exists to measure and check the sweep against.
+// down to a step of their spread (about as many steps as boxes, from 64 to 1024): the same cost
+// however far things moved, and rounding only ever makes the sweep look a little further, never
+// miss a pair. AllPairs compares every pair and exists to measure and check the sweep against.
 #include <cstdint>
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -89,14 +89,14 @@ class BroadPhase {
             pairs_.resize((found + more) * 2);
     }
 
-    static constexpr std::uint32_t kKeys = 1024;
-    static constexpr float kTopKey = kKeys - 1;           // the last key a box can have
+    static constexpr std::uint32_t kMinKeys = 64, kMaxKeys = 1024;
     static constexpr std::uint16_t kClosingKey = 0xFFFF;  // above every box's last key
 
     Method method_ = Method::SweepAndPrune;
-    // The grid: key = (value - origin_) * scale_ on axis_, clamped.
+    // The grid: key = (value - origin_) * scale_ on axis_, clamped to below keyCount_.
     int axis_ = 0;
     float origin_ = 0, scale_ = 0;
+    std::uint32_t keyCount_ = kMaxKeys;
     bool gridSet_ = false;
     std::vector<Kept> kept_;
     // Every box in sweep order: its start on the grid (with a closing entry above every box's
