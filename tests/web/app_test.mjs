@@ -136,16 +136,27 @@ function deploy(site, mark) {
 
 // Asks for the worker script as each start does; resolves with the state the new worker (if any)
 // settles in: 'installed' (waiting for the old build's tabs to close) or 'redundant' (failed).
-const checkForUpdate = (page) => page.evaluate(async () => {
-  const registration = await navigator.serviceWorker.getRegistration();
-  await registration.update();
-  const worker = registration.installing ?? registration.waiting;
-  if (!worker) return 'none';
-  while (worker.state === 'installing') {
-    await new Promise((settled) => worker.addEventListener('statechange', settled, {once: true}));
+// Asked from a tab of the site that runs no game (its manifest), beside the game's tab: in a tab
+// drawing frames on the software renderer, headless Chromium held the answer back for about a
+// minute.
+async function checkForUpdate(context, url) {
+  const asker = await context.newPage();
+  try {
+    await asker.goto(new URL('block-bastion.webmanifest', url).href);
+    return await asker.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const worker = registration.installing ?? registration.waiting;
+      if (!worker) return 'none';
+      while (worker.state === 'installing') {
+        await new Promise((settled) => worker.addEventListener('statechange', settled, {once: true}));
+      }
+      return worker.state;
+    });
+  } finally {
+    await asker.close();
   }
-  return worker.state;
-});
+}
 
 const buildOf = (page) => page.evaluate(() => window.__bbBuild ?? 'first');
 
@@ -169,7 +180,7 @@ test('a new build takes over once every tab is closed, then the old cache is gon
       await open.waitForFunction(() => window.__bb.status === 'running' && window.__bb.frames > 10);
       const another = open;
       assert.equal(await buildOf(another), 'first', 'a tab of the old build is still open');
-      assert.equal(await checkForUpdate(another), 'installed');
+      assert.equal(await checkForUpdate(browser.context, url), 'installed');
       assert.deepEqual((await another.evaluate(() => caches.keys())).sort(),
           [firstCache, second].sort());
       assert.deepEqual(open.problems, []);
@@ -186,7 +197,7 @@ test('a new build takes over once every tab is closed, then the old cache is gon
       const secondPage = readFileSync(join(site, 'block-bastion.html'));
       await deploy(site, 'third');
       writeFileSync(join(site, 'block-bastion.html'), secondPage);
-      assert.equal(await checkForUpdate(page), 'redundant');
+      assert.equal(await checkForUpdate(browser.context, url), 'redundant');
       assert.deepEqual(await page.evaluate(() => caches.keys()), [second]);
       assert.deepEqual(page.problems, []);
       await browser.close();
