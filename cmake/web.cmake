@@ -31,10 +31,11 @@ add_link_options(-fwasm-exceptions)
 # The page's build (the Release one) goes over a phone's connection: built for size. emscripten's
 # -Oz also turns off inlining of everything not declared inline; inlining what the size
 # optimiser judges worth it makes the page 9.8 KB of brotli smaller. Not optimised across the
-# whole program: with inlining on that makes the page larger (+0.3 KB), and with -Oz's own
-# setting the result crashes in libc++'s file streams (a program that writes a file through a
-# temporary std::ofstream and reads it back dies with "null function or function signature
-# mismatch", which is how the wasm unit tests failed under -flto).
+# whole program: with inlining on, that passes the wasm unit tests but makes the page larger
+# (+1.6 KB of brotli, though 13 KB smaller uncompressed); with -Oz's own setting the result
+# crashes in libc++'s file streams (a program that writes a file through a temporary
+# std::ofstream and reads it back dies with "null function or function signature mismatch",
+# which is how the wasm unit tests failed under -flto).
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set(CMAKE_CXX_FLAGS_RELEASE "-Oz -finline-functions -DNDEBUG")
 endif()
