@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/storage/file_io.hpp"
 #include "engine/storage/packaged_files.hpp"
+#include "engine/storage/plain_path.hpp"
 #include "engine/storage/resolved_path.hpp"
 
 namespace {
@@ -53,12 +55,14 @@ bool Stored(const std::string& key, std::string& out) {
 using engine::PackagedFile;
 
 const PackagedFile* Packaged(const std::filesystem::path& path) {
-    const std::string name = path.lexically_normal().string();
+    const std::optional<std::string> name = engine::PlainPath(path.string());
+    if (!name)
+        return nullptr;
     const PackagedFile* end = engine::kPackagedFiles + engine::kPackagedFileCount;
     const PackagedFile* at = std::lower_bound(
-        engine::kPackagedFiles, end, name,
+        engine::kPackagedFiles, end, *name,
         [](const PackagedFile& file, const std::string& wanted) { return file.path < wanted; });
-    return at != end && at->path == name ? at : nullptr;
+    return at != end && at->path == *name ? at : nullptr;
 }
 
 }  // namespace
@@ -67,9 +71,9 @@ namespace engine {
 
 // Packaged files hold no links, so the path alone says where it leads.
 bool ResolvesInside(const std::filesystem::path& root, const std::filesystem::path& relative) {
-    const std::filesystem::path inside =
-        (root / relative).lexically_normal().lexically_relative(root.lexically_normal());
-    return !inside.empty() && *inside.begin() != "..";
+    const std::optional<std::string> base = PlainPath(root.string());
+    const std::optional<std::string> full = PlainPath((root / relative).string());
+    return base && full && PlainPathInside(*base, *full);
 }
 
 FileReadResult ReadFileBytes(const std::filesystem::path& path, Links) {

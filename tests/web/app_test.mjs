@@ -22,7 +22,7 @@ import {busyCells, dragScreen, fittingCell, openGameIn, PHONE, snapshot, startLe
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const builtDir = resolve(process.env.BB_WEB_PAGE_DIR ?? join(repo, 'build/web/app/web'));
 // Everything a first visit downloads, the offline copy included, brotli-compressed. The goal is
-// 200 KB; the page is about 225 KB (see the README's figures), so this guards that size, with a
+// 200 KB; the page is about 223 KB (see the README's figures), so this guards that size, with a
 // little room for work landing beside it, until it is brought down.
 const FIRST_LOAD_BUDGET = 230_000;
 
