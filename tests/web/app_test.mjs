@@ -14,9 +14,9 @@ import {openGameIn, PHONE, snapshot, startLevel, state, tapScreen} from './play.
 import {builtDir, offlineReady, withSite} from './site.mjs';
 
 // Everything a first visit downloads, the offline copy included, brotli-compressed. The goal is
-// 200 KB; the page is about 262 KB (see the README's figures), so this guards that size, with a
+// 200 KB; the page is about 223 KB (see the README's figures), so this guards that size, with a
 // little room for work landing beside it, until it is brought down.
-const FIRST_LOAD_BUDGET = 270_000;
+const FIRST_LOAD_BUDGET = 230_000;
 
 test('the manifest parses and Chromium finds nothing against installing the game', async () => {
   await withSite(builtDir, async ({url}, launch) => {
