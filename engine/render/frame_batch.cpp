@@ -1,6 +1,8 @@
 #include "engine/render/frame_batch.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -60,6 +62,11 @@ void FrameBatch::BuildWorld(const RenderList& list) {
     for (std::uint32_t i = 0; i < all.size(); ++i)
         if (all[i].mesh < meshCount)
             order_.push_back(i);
+    // Opaque runs are at most one per mesh and facing, transparent ones one per item: with room
+    // for that many, the run lists grow only with the meshes or the items' own list.
+    opaque_.reserve(2 * meshCount);
+    shadow_.reserve(2 * meshCount);
+    transparent_.reserve(order_.capacity());
     // Opaque first, grouped by mesh with the shadow casters at the front of each group; then
     // transparent far to near. Ties keep drawing order (std::stable_sort would allocate).
     std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -79,18 +86,99 @@ void FrameBatch::BuildWorld(const RenderList& list) {
         }
         return a < b;
     });
-    for (std::uint32_t index : order_) {
-        const MeshInstance& in = all[index];
+    std::size_t k = 0;
+    for (; k < order_.size() && !Transparent(all[order_[k]]); ++k) {
+        const MeshInstance& in = all[order_[k]];
         const auto at = static_cast<std::uint32_t>(instances_.size());
         Append(list, in);
-        if (Transparent(in)) {
-            AddToRuns(transparent_, in, at);
+        AddToRuns(opaque_, in, at);
+        if (CastsShadow(in))
+            AddToRuns(shadow_, in, at);
+    }
+    GroupTransparent(list, k);
+}
+
+void FrameBatch::ScreenBox::Grow(const ScreenBox& o) {
+    x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1);
+}
+
+FrameBatch::ScreenBox FrameBatch::BoxOnScreen(const RenderList& list, const MeshInstance& in) {
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    constexpr ScreenBox kWholeScreen{-kFar, -kFar, kFar, kFar};
+    // The outline of the mesh's bounding box, placed as the instance is, holds the instance's
+    // (while all its corners are in front of the eye). In clip space each corner is the box's
+    // centre plus or minus each of its three half edges.
+    const MeshLibrary::Bounds& bounds = list.meshes->BoundsOf(in.mesh);
+    const Matrix4& m = list.view.viewProjection;
+    const Quat rotation = in.rotation.Normalized();
+    const Vec3 half = Scale((bounds.max - bounds.min) * 0.5f, in.scale);
+    const Vec3 centre = in.position + rotation * Scale((bounds.max + bounds.min) * 0.5f, in.scale);
+    float clip[4][4];  // the centre (w = 1), then the half edges (w = 0)
+    const Vec3 edges[3] = {rotation * Vec3{half.x, 0, 0}, rotation * Vec3{0, half.y, 0},
+                           rotation * Vec3{0, 0, half.z}};
+    for (int row = 0; row < 4; ++row) {
+        clip[0][row] = m.at(row, 0) * centre.x + m.at(row, 1) * centre.y + m.at(row, 2) * centre.z +
+                       m.at(row, 3);
+        for (int e = 0; e < 3; ++e)
+            clip[e + 1][row] =
+                m.at(row, 0) * edges[e].x + m.at(row, 1) * edges[e].y + m.at(row, 2) * edges[e].z;
+    }
+    ScreenBox box{kFar, kFar, -kFar, -kFar};
+    for (int corner = 0; corner < 8; ++corner) {
+        float c[4];
+        for (int row = 0; row < 4; ++row) {
+            c[row] = clip[0][row];
+            for (int e = 0; e < 3; ++e)
+                c[row] += (corner >> e & 1) ? clip[e + 1][row] : -clip[e + 1][row];
+        }
+        if (!(c[3] > 1e-6f))
+            return kWholeScreen;
+        const float x = c[0] / c[3], y = c[1] / c[3];
+        box.Grow({x, y, x, y});
+    }
+    return box;
+}
+
+// Transparent items blend in the order drawn only where they cover the same pixels (they write
+// no depth). So, taken far to near, an item may move back to the end of the latest run of its
+// mesh when no run drawn after that one covers any of its pixels: wherever two items overlap on
+// screen they stay far to near, and the rest share draw calls.
+void FrameBatch::GroupTransparent(const RenderList& list, std::size_t first) {
+    constexpr std::uint32_t kEnd = std::numeric_limits<std::uint32_t>::max();
+    pending_.clear();
+    pending_.reserve(order_.capacity());
+    next_.reserve(order_.capacity());
+    next_.assign(order_.size() - first, kEnd);
+    for (std::size_t k = first; k < order_.size(); ++k) {
+        const MeshInstance& in = list.instances[order_[k]];
+        const ScreenBox box = BoxOnScreen(list, in);
+        const bool mirrored = Mirrored(in);
+        const auto item = static_cast<std::uint32_t>(k - first);
+        PendingRun* join = nullptr;
+        for (auto run = pending_.rbegin(); run != pending_.rend(); ++run) {
+            if (run->mesh == in.mesh && run->mirrored == mirrored) {
+                join = &*run;
+                break;
+            }
+            if (run->box.Overlaps(box))
+                break;
+        }
+        if (join) {
+            next_[join->tail] = item;
+            join->tail = item;
+            join->box.Grow(box);
         } else {
-            AddToRuns(opaque_, in, at);
-            if (CastsShadow(in))
-                AddToRuns(shadow_, in, at);
+            pending_.push_back({in.mesh, mirrored, item, item, box});
         }
     }
+    for (const PendingRun& run : pending_)
+        for (std::uint32_t item = run.head; item != kEnd; item = next_[item]) {
+            const MeshInstance& in = list.instances[order_[first + item]];
+            const auto at = static_cast<std::uint32_t>(instances_.size());
+            Append(list, in);
+            AddToRuns(transparent_, in, at);
+        }
 }
 
 void FrameBatch::AddQuad(float x0, float y0, float x1, float y1, const UiVertex& prototype,

@@ -92,6 +92,51 @@ TEST_F(FrameBatchTest, TransparentInstancesComeAfterFarToNearAndCastNoShadow) {
     EXPECT_EQ(batch.transparentRuns().size(), 3u);
 }
 
+// See-through items write no depth, so their order only matters where they cover the same
+// pixels: there they stay far to near, elsewhere an item joins an earlier run of its mesh.
+TEST_F(FrameBatchTest, SeeThroughItemsShareARunUnlessSomethingBetweenCoversThem) {
+    // Seen through a lens that divides by z: at z = 10 a unit cube is 0.1 wide on screen.
+    list.view.viewProjection.at(3, 3) = 0;
+    list.view.viewProjection.at(3, 2) = 1;
+    constexpr engine::MeshId S = MeshLibrary::kSphere, C = MeshLibrary::kCube;
+    struct Item {
+        engine::MeshId mesh;
+        float x, z;  // where it is; the drawing order is by `depth`, farthest first
+    };
+    struct Case {
+        const char* what;
+        std::vector<Item> items;               // farthest first
+        std::vector<std::vector<float>> runs;  // each run's items, by index / 10
+    };
+    const Case cases[] = {
+        {"apart on screen: one run per mesh, in the order each mesh came first",
+         {{S, -6, 10}, {C, -2, 10}, {S, 2, 10}, {C, 6, 10}},
+         {{0.0f, 0.2f}, {0.1f, 0.3f}}},
+        {"the nearer sphere overlaps the cube between: it stays after the cube",
+         {{S, -6, 10}, {C, 2, 10}, {S, 2.5f, 10}},
+         {{0.0f}, {0.1f}, {0.2f}}},
+        {"a sphere clear of the cube joins the first sphere, one under the cube cannot",
+         {{S, 0, 10}, {C, 0.5f, 10}, {S, 6, 10}, {S, 1, 10}},
+         {{0.0f, 0.2f}, {0.1f}, {0.3f}}},
+        {"partly behind the eye, a cube may cover any pixel: nothing moves past it",
+         {{S, -6, 10}, {C, 0, -0.2f}, {S, 6, 10}},
+         {{0.0f}, {0.1f}, {0.2f}}},
+    };
+    for (const Case& c : cases) {
+        list.instances.clear();
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            Add(c.items[i].mesh, static_cast<float>(i) / 10, kTransparent,
+                static_cast<float>(c.items.size() - i));
+            list.instances.back().position = {c.items[i].x, 0, c.items[i].z};
+        }
+        batch.Build(list);
+        std::vector<std::vector<float>> runs;
+        for (const auto& run : batch.transparentRuns())
+            runs.push_back(Reds({run}));
+        EXPECT_EQ(runs, c.runs) << c.what;
+    }
+}
+
 TEST_F(FrameBatchTest, DrawCallsDependOnMeshesNotOnHowManyInstances) {
     for (int n : {1, 500}) {
         list.instances.clear();

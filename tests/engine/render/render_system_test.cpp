@@ -144,6 +144,24 @@ TEST_F(RenderSystemTest, ShapesBecomeUnitMeshesScaledRotatedAndPlaced) {
     EXPECT_EQ(items[3].flags, kCastsShadow | kTransparent) << "translucent colour";
 }
 
+TEST_F(RenderSystemTest, SmallAndFarShapesTakeCoarserVersionsOfTheirMesh) {
+    Add(WorldShape::Sphere, {0, 0, 5}, {0.1f, 0, 0});    // about a sixth of the screen's height
+    Add(WorldShape::Sphere, {0, 0, 200}, {0.2f, 0, 0});  // a dot
+    Add(WorldShape::Sphere, {0, 0, 200}, {0.3f, 0, 0}, {40, 40, 40});  // far but large
+    const auto& items = Frame().instances;
+    ASSERT_EQ(items.size(), 3u);
+    const engine::MeshLibrary& library = *Frame().meshes;
+    EXPECT_EQ(items[0].mesh, engine::MeshLibrary::kSphere);
+    EXPECT_LT(library.Get(items[1].mesh).indices.size(),
+              library.Get(engine::MeshLibrary::kSphere).indices.size());
+    EXPECT_EQ(items[2].mesh, engine::MeshLibrary::kSphere);
+
+    // Seen without perspective, the far one is as large on screen as the near one.
+    camera().orthographic = true;
+    camera().orthographicSize = 5;
+    EXPECT_EQ(Frame().instances[1].mesh, engine::MeshLibrary::kSphere);
+}
+
 // A shape's parts are baked into one mesh, each placed, sized, turned and coloured within it;
 // the renderer's colour tints the whole, and the same shape on two objects is one mesh.
 TEST_F(RenderSystemTest, ACompoundShapeIsOneMeshOfItsPartsTintedByTheRenderer) {
