@@ -5,6 +5,7 @@
 
 #include "app/gl/gl_shaders.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/lighting.hpp"
 
 namespace bb::gl {
 namespace {
@@ -114,6 +115,7 @@ bool GlRenderer::Start(std::string& error) {
     const auto world = [&](const char* name) { return glGetUniformLocation(worldProgram_, name); };
     uViewProjection_ = world("u_viewProjection");
     uShadow_ = world("u_shadow");
+    uShadowOpacity_ = world("u_shadowOpacity");
     uGroundHeight_ = world("u_groundHeight");
     uLightDirection_ = world("u_lightDirection");
     uToLight_ = world("u_toLight");
@@ -280,6 +282,7 @@ void GlRenderer::DrawWorld(const engine::RenderList& list) {
     glUniform1i(uOrthographic_, view.orthographic ? 1 : 0);
     // Shadows sit a hair above the ground so the road and the grass both take them.
     glUniform1f(uGroundHeight_, view.groundHeight + 0.012f);
+    glUniform1f(uShadowOpacity_, engine::kShadowOpacity);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/lighting.hpp"
+
 namespace engine {
 namespace {
 
@@ -22,13 +24,12 @@ bool Mirrored(const MeshInstance& i) {
 }
 
 // Extends the last run when it is of the same mesh and facing and ends where this instance goes.
-void AddToRuns(std::vector<InstanceRun>& runs, const MeshInstance& in, std::uint32_t index) {
-    const bool mirrored = Mirrored(in);
-    if (!runs.empty() && runs.back().mesh == in.mesh && runs.back().mirrored == mirrored &&
+void AddToRuns(std::vector<InstanceRun>& runs, MeshId mesh, bool mirrored, std::uint32_t index) {
+    if (!runs.empty() && runs.back().mesh == mesh && runs.back().mirrored == mirrored &&
         runs.back().first + runs.back().count == index)
         ++runs.back().count;
     else
-        runs.push_back({in.mesh, index, 1, mirrored});
+        runs.push_back({mesh, index, 1, mirrored});
 }
 
 }  // namespace
@@ -59,16 +60,24 @@ void FrameBatch::BuildWorld(const RenderList& list) {
     const std::vector<MeshInstance>& all = list.instances;
     const std::size_t meshCount = list.meshes ? list.meshes->size() : 0;
     order_.clear();
-    for (std::uint32_t i = 0; i < all.size(); ++i)
+    shadowMesh_.clear();
+    for (std::uint32_t i = 0; i < all.size(); ++i) {
+        // A shadow's outline may stray as much further as it is fainter than a solid's.
+        shadowMesh_.push_back(
+            all[i].mesh < meshCount
+                ? list.meshes->ForPixels(all[i].mesh, all[i].pixelsPerUnit * kShadowOpacity)
+                : all[i].mesh);
         if (all[i].mesh < meshCount)
             order_.push_back(i);
-    // Opaque runs are at most one per mesh and facing, transparent ones one per item: with room
-    // for that many, the run lists grow only with the meshes or the items' own list.
+    }
+    // Opaque runs are at most one per mesh and facing, the others one per item: with room for
+    // that many, the run lists grow only with the meshes or the items' own list.
     opaque_.reserve(2 * meshCount);
-    shadow_.reserve(2 * meshCount);
+    shadow_.reserve(order_.capacity());
     transparent_.reserve(order_.capacity());
-    // Opaque first, grouped by mesh with the shadow casters at the front of each group; then
-    // transparent far to near. Ties keep drawing order (std::stable_sort would allocate).
+    // Opaque first, grouped by mesh with the shadow casters at the front of each group, by the
+    // mesh of their shadow; then transparent far to near. Ties keep drawing order
+    // (std::stable_sort would allocate).
     std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
         const MeshInstance &x = all[a], &y = all[b];
         if (Transparent(x) != Transparent(y))
@@ -81,6 +90,8 @@ void FrameBatch::BuildWorld(const RenderList& list) {
                 return x.mesh < y.mesh;
             if (CastsShadow(x) != CastsShadow(y))
                 return CastsShadow(x);
+            if (CastsShadow(x) && shadowMesh_[a] != shadowMesh_[b])
+                return shadowMesh_[a] < shadowMesh_[b];
             if (Mirrored(x) != Mirrored(y))
                 return !Mirrored(x);
         }
@@ -91,9 +102,9 @@ void FrameBatch::BuildWorld(const RenderList& list) {
         const MeshInstance& in = all[order_[k]];
         const auto at = static_cast<std::uint32_t>(instances_.size());
         Append(list, in);
-        AddToRuns(opaque_, in, at);
+        AddToRuns(opaque_, in.mesh, Mirrored(in), at);
         if (CastsShadow(in))
-            AddToRuns(shadow_, in, at);
+            AddToRuns(shadow_, shadowMesh_[order_[k]], Mirrored(in), at);
     }
     GroupTransparent(list, k);
 }
@@ -177,7 +188,7 @@ void FrameBatch::GroupTransparent(const RenderList& list, std::size_t first) {
             const MeshInstance& in = list.instances[order_[first + item]];
             const auto at = static_cast<std::uint32_t>(instances_.size());
             Append(list, in);
-            AddToRuns(transparent_, in, at);
+            AddToRuns(transparent_, in.mesh, Mirrored(in), at);
         }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // One frame's render list turned into what the GPU draws, in plain C++ so tests can read it
 // without a GL context: instance data grouped into runs of one mesh (opaque ones by mesh, the
-// shadow casters first in each; transparent ones far to near, where a nearer item joins an
-// earlier run of its mesh when nothing drawn in between covers any of its pixels), and the
-// interface as one vertex list in draw order (rounded panels and glyphs alike). A run is one draw
-// call. Buffers keep their capacity, so a steady frame allocates nothing.
+// shadow casters first in each, their shadows in coarser meshes where that does not show;
+// transparent ones far to near, where a nearer item joins an earlier run of its mesh when nothing
+// drawn in between covers any of its pixels), and the interface as one vertex list in draw order
+// (rounded panels and glyphs alike). A run is one draw call. Buffers keep their capacity, so a
+// steady frame allocates nothing.
 #include <cstdint>
 #include <vector>
 
@@ -88,6 +89,7 @@ class FrameBatch {
 
     TextLayout* text_;
     std::vector<std::uint32_t> order_;
+    std::vector<MeshId> shadowMesh_;   // of each of the list's instances
     std::vector<std::uint32_t> next_;  // of each transparent item of order_ in its pending run
     std::vector<PendingRun> pending_;
     std::vector<GpuInstance> instances_;

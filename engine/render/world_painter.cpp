@@ -30,8 +30,8 @@ void WorldPainter::Add(MeshId mesh, Vec3 center, float radius, Quat rotation, Ve
         flags |= instance_flags::kTransparent;
     const float pixels = pixelsPerUnit_ * scale.MaxAbs() /
                          (camera_.orthographic ? 1 : std::max(depth, camera_.nearClipPlane));
-    mesh = meshes_.ForPixels(mesh, pixels);
-    out_.push_back({mesh, flags, depth, center, scale, rotation, color});
+    out_.push_back(
+        {meshes_.ForPixels(mesh, pixels), flags, depth, pixels, center, scale, rotation, color});
 }
 
 void WorldPainter::Box(Vec3 center, Quat rotation, Vec3 size, Color color) {

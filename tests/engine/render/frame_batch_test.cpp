@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/render/lighting.hpp"
 #include "engine/render/mesh_library.hpp"
 
 namespace {
@@ -51,6 +52,24 @@ TEST_F(FrameBatchTest, OpaqueInstancesGoInOneRunPerMeshWithTheShadowCastersFirst
     ASSERT_EQ(batch.shadowRuns().size(), 2u);
     EXPECT_EQ(Reds(batch.shadowRuns()), (std::vector<float>{0.3f, 0.5f, 0.1f, 0.4f}));
     EXPECT_TRUE(batch.transparentRuns().empty());
+}
+
+// A shadow is a faint veil: its outline may be coarser than its caster's before that shows.
+TEST_F(FrameBatchTest, SmallCastersShadowsTakeCoarserMeshesWithinTheirCastersRun) {
+    for (float pixels : {1000.0f, 100.0f, 1000.0f}) {
+        Add(MeshLibrary::kSphere, pixels / 10000, kCastsShadow);
+        list.instances.back().pixelsPerUnit = pixels;
+    }
+    batch.Build(list);
+    ASSERT_EQ(batch.opaqueRuns().size(), 1u) << "the casters as they are";
+    ASSERT_EQ(batch.shadowRuns().size(), 2u);
+    EXPECT_EQ(batch.shadowRuns()[0].mesh, MeshLibrary::kSphere);
+    EXPECT_EQ(Reds({batch.shadowRuns()[0]}), (std::vector<float>{0.1f, 0.1f}));
+    const engine::MeshId coarse =
+        list.meshes->ForPixels(MeshLibrary::kSphere, 100 * engine::kShadowOpacity);
+    EXPECT_NE(coarse, MeshLibrary::kSphere);
+    EXPECT_EQ(batch.shadowRuns()[1].mesh, coarse);
+    EXPECT_EQ(Reds({batch.shadowRuns()[1]}), (std::vector<float>{0.01f}));
 }
 
 // Scaled inside out, a solid's triangles turn the other way on screen: the renderer culls the
