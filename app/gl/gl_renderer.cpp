@@ -230,6 +230,9 @@ void GlRenderer::UploadAtlas() {
 
 void GlRenderer::DrawRuns(const std::vector<engine::InstanceRun>& runs) {
     constexpr GLsizei kStride = sizeof(engine::GpuInstance);
+    // The array buffer binding is not part of a vertex array: once serves every run.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    GLint culled = -1;  // set in each pass: the last pass's is not relied on
     for (const engine::InstanceRun& run : runs) {
         if (run.mesh >= meshes_.size())
             continue;
@@ -238,14 +241,17 @@ void GlRenderer::DrawRuns(const std::vector<engine::InstanceRun>& runs) {
         // it), and its flattened shadow is covered as well by its near faces alone: culling them
         // halves the triangles the driver sets up, which is most of a frame's CPU time on a
         // software rasteriser. The primitives wind clockwise seen from outside.
-        if (mesh.closed) {
-            glEnable(GL_CULL_FACE);
-            glCullFace(run.mirrored ? GL_BACK : GL_FRONT);
-        } else {
-            glDisable(GL_CULL_FACE);
+        const GLint cull = !mesh.closed ? 0 : run.mirrored ? GL_BACK : GL_FRONT;
+        if (cull != culled) {
+            if (cull == 0) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(static_cast<GLenum>(cull));
+            }
+            culled = cull;
         }
         glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const std::size_t base = static_cast<std::size_t>(run.first) * kStride;
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
                               Offset(base + offsetof(engine::GpuInstance, position)));
