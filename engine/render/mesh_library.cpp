@@ -1,6 +1,7 @@
 #include "engine/render/mesh_library.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,41 @@ MeshData CoarseCone(int segments) {
 }
 MeshData CoarseCapsule(int segments) {
     return UnitCapsule(RingsFor(segments), segments);
+}
+
+// Keeps one of each run of equal vertices (a seam's two ends, a pole's row, the rim shared by a
+// cone's neighbouring sides): a software driver shades every vertex the triangles use.
+void Weld(MeshData& mesh) {
+    auto key = [&](std::uint16_t i) {
+        const MeshVertex& v = mesh.vertices[i];
+        auto q = [](float f) { return std::lround(f * 1e5f); };
+        return std::array<long, 10>{
+            q(v.position.x), q(v.position.y), q(v.position.z), q(v.normal.x), q(v.normal.y),
+            q(v.normal.z),   q(v.color.r),    q(v.color.g),    q(v.color.b),  q(v.color.a)};
+    };
+    std::vector<std::uint16_t> order(mesh.vertices.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint16_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint16_t a, std::uint16_t b) { return key(a) < key(b); });
+    // Each vertex goes to the first of its equals, and those keep their order.
+    std::vector<std::uint16_t> first(mesh.vertices.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        first[order[k]] =
+            k > 0 && key(order[k]) == key(order[k - 1]) ? first[order[k - 1]] : order[k];
+    std::vector<std::uint16_t> to(mesh.vertices.size());
+    std::vector<MeshVertex> kept;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (first[i] == i) {
+            to[i] = static_cast<std::uint16_t>(kept.size());
+            kept.push_back(mesh.vertices[i]);
+        } else {
+            to[i] = to[first[i]];
+        }
+    }
+    for (std::uint16_t& index : mesh.indices)
+        index = to[index];
+    mesh.vertices = std::move(kept);
 }
 
 }  // namespace
@@ -81,6 +117,7 @@ MeshId MeshLibrary::Add(MeshData mesh) {
         bounds.max = {std::max(bounds.max.x, v.position.x), std::max(bounds.max.y, v.position.y),
                       std::max(bounds.max.z, v.position.z)};
     }
+    Weld(mesh);
     meshes_.push_back(std::move(mesh));
     const auto id = static_cast<MeshId>(meshes_.size() - 1);
     info_.push_back({bounds, id, 0});

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/render/primitive_meshes.hpp"
 
 namespace engine {
 namespace {
@@ -58,6 +62,46 @@ TEST(MeshLibrary, CoarserVersionsOnlyWhereTheirOutlineIsWithinHalfAPixel) {
         }
     }
     EXPECT_EQ(library.ForPixels(MeshLibrary::kCube, 1), MeshLibrary::kCube) << "nothing round";
+}
+
+// A software driver shades every vertex a draw's triangles use: the library keeps each distinct
+// vertex once (a seam's ends, a pole's row, the rims a cone's sides share), the same triangles.
+TEST(MeshLibrary, KeepsEachVertexOnceAndTheSameTriangles) {
+    World world;
+    const MeshLibrary& library = world.Use<MeshLibrary>();
+    using Corners = std::vector<std::array<long, 3>>;
+    auto triangles = [](const MeshData& mesh) {
+        std::vector<Corners> all;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            Corners t;
+            for (std::size_t k = i; k < i + 3; ++k) {
+                const Vec3 p = mesh.vertices[mesh.indices[k]].position;
+                t.push_back(
+                    {std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)});
+            }
+            std::rotate(t.begin(), std::min_element(t.begin(), t.end()), t.end());
+            all.push_back(t);
+        }
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const std::pair<MeshId, MeshData> made[] = {{MeshLibrary::kSphere, UnitSphere()},
+                                                {MeshLibrary::kCone, UnitCone()},
+                                                {MeshLibrary::kCapsule, UnitCapsule()},
+                                                {MeshLibrary::kCube, UnitCube()}};
+    for (const auto& [id, raw] : made) {
+        const MeshData& kept = library.Get(id);
+        EXPECT_EQ(triangles(kept), triangles(raw)) << id << ": the same triangles, wound alike";
+        for (std::size_t a = 0; a < kept.vertices.size(); ++a)
+            for (std::size_t b = a + 1; b < kept.vertices.size(); ++b) {
+                const MeshVertex &u = kept.vertices[a], &v = kept.vertices[b];
+                EXPECT_FALSE((u.position - v.position).Length() < 1e-4f &&
+                             (u.normal - v.normal).Length() < 1e-4f)
+                    << id << ": vertices " << a << " and " << b << " are one";
+            }
+    }
+    EXPECT_EQ(library.Get(MeshLibrary::kSphere).vertices.size(), 7u * 16 + 2) << "rings, poles";
+    EXPECT_EQ(library.Get(MeshLibrary::kCube).vertices.size(), 24u) << "faces keep their normals";
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_library.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/render/primitive_meshes.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_layout.hpp"
@@ -187,7 +186,8 @@ TEST_F(RenderSystemTest, ACompoundShapeIsOneMeshOfItsPartsTintedByTheRenderer) {
     EXPECT_EQ(list.instances[0].color, (Color{0.8f, 0.6f, 1, 1}));
     EXPECT_NE(list.instances[0].flags & engine::instance_flags::kCastsShadow, 0);
     const engine::MeshData& mesh = list.meshes->Get(list.instances[0].mesh);
-    const engine::MeshData cylinder = engine::UnitCylinder(), cone = engine::UnitCone();
+    const engine::MeshData& cylinder = list.meshes->Get(engine::MeshLibrary::kCylinder);
+    const engine::MeshData& cone = list.meshes->Get(engine::MeshLibrary::kCone);
     ASSERT_EQ(mesh.vertices.size(), cylinder.vertices.size() + cone.vertices.size());
     ASSERT_EQ(mesh.indices.size(), cylinder.indices.size() + cone.indices.size());
     float drumLow = 9, drumHigh = -9, tipX = -9;
