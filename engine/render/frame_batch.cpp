@@ -117,38 +117,40 @@ void FrameBatch::ScreenBox::Grow(const ScreenBox& o) {
 FrameBatch::ScreenBox FrameBatch::BoxOnScreen(const RenderList& list, const MeshInstance& in) {
     constexpr float kFar = std::numeric_limits<float>::infinity();
     constexpr ScreenBox kWholeScreen{-kFar, -kFar, kFar, kFar};
-    // The outline of the mesh's bounding box, placed as the instance is, holds the instance's
-    // (while all its corners are in front of the eye). In clip space each corner is the box's
-    // centre plus or minus each of its three half edges.
+    // The mesh's bounding box, placed as the instance is, holds the instance. Over that box each
+    // clip coordinate ranges over its value at the centre plus or minus the sizes of its changes
+    // along the three half edges; x / w and y / w then range within the quotients of those
+    // ranges' ends (while w stays in front of the eye).
     const MeshLibrary::Bounds& bounds = list.meshes->BoundsOf(in.mesh);
     const Matrix4& m = list.view.viewProjection;
-    const Quat rotation = in.rotation.Normalized();
+    const Quat q = in.rotation.Normalized();
     const Vec3 half = Scale((bounds.max - bounds.min) * 0.5f, in.scale);
-    const Vec3 centre = in.position + rotation * Scale((bounds.max + bounds.min) * 0.5f, in.scale);
-    float clip[4][4];  // the centre (w = 1), then the half edges (w = 0)
-    const Vec3 edges[3] = {rotation * Vec3{half.x, 0, 0}, rotation * Vec3{0, half.y, 0},
-                           rotation * Vec3{0, 0, half.z}};
-    for (int row = 0; row < 4; ++row) {
-        clip[0][row] = m.at(row, 0) * centre.x + m.at(row, 1) * centre.y + m.at(row, 2) * centre.z +
-                       m.at(row, 3);
-        for (int e = 0; e < 3; ++e)
-            clip[e + 1][row] =
-                m.at(row, 0) * edges[e].x + m.at(row, 1) * edges[e].y + m.at(row, 2) * edges[e].z;
+    const Vec3 centre = in.position + q * Scale((bounds.max + bounds.min) * 0.5f, in.scale);
+    // The rotation's columns, each scaled by the half edge along it.
+    const Vec3 edges[3] = {Vec3{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z),
+                                2 * (q.x * q.z - q.w * q.y)} *
+                               half.x,
+                           Vec3{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z),
+                                2 * (q.y * q.z + q.w * q.x)} *
+                               half.y,
+                           Vec3{2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x),
+                                1 - 2 * (q.x * q.x + q.y * q.y)} *
+                               half.z};
+    float low[4], high[4];  // x, y, (unused) z, w
+    for (int row = 0; row < 4; row += row == 1 ? 2 : 1) {
+        const float c = m.at(row, 0) * centre.x + m.at(row, 1) * centre.y +
+                        m.at(row, 2) * centre.z + m.at(row, 3);
+        float reach = 0;
+        for (const Vec3& e : edges)
+            reach += std::fabs(m.at(row, 0) * e.x + m.at(row, 1) * e.y + m.at(row, 2) * e.z);
+        low[row] = c - reach, high[row] = c + reach;
     }
-    ScreenBox box{kFar, kFar, -kFar, -kFar};
-    for (int corner = 0; corner < 8; ++corner) {
-        float c[4];
-        for (int row = 0; row < 4; ++row) {
-            c[row] = clip[0][row];
-            for (int e = 0; e < 3; ++e)
-                c[row] += (corner >> e & 1) ? clip[e + 1][row] : -clip[e + 1][row];
-        }
-        if (!(c[3] > 1e-6f))
-            return kWholeScreen;
-        const float x = c[0] / c[3], y = c[1] / c[3];
-        box.Grow({x, y, x, y});
-    }
-    return box;
+    if (!(low[3] > 1e-6f))
+        return kWholeScreen;
+    return {std::min(low[0] / low[3], low[0] / high[3]),
+            std::min(low[1] / low[3], low[1] / high[3]),
+            std::max(high[0] / low[3], high[0] / high[3]),
+            std::max(high[1] / low[3], high[1] / high[3])};
 }
 
 // Transparent items blend in the order drawn only where they cover the same pixels (they write

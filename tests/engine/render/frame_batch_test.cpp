@@ -120,7 +120,9 @@ TEST_F(FrameBatchTest, SeeThroughItemsShareARunUnlessSomethingBetweenCoversThem)
     constexpr engine::MeshId S = MeshLibrary::kSphere, C = MeshLibrary::kCube;
     struct Item {
         engine::MeshId mesh;
-        float x, z;  // where it is; the drawing order is by `depth`, farthest first
+        float x, z;        // where it is; the drawing order is by `depth`, farthest first
+        float length = 1;  // along its own x
+        float turn = 0;    // degrees about z
     };
     struct Case {
         const char* what;
@@ -137,6 +139,12 @@ TEST_F(FrameBatchTest, SeeThroughItemsShareARunUnlessSomethingBetweenCoversThem)
         {"a sphere clear of the cube joins the first sphere, one under the cube cannot",
          {{S, 0, 10}, {C, 0.5f, 10}, {S, 6, 10}, {S, 1, 10}},
          {{0.0f, 0.2f}, {0.1f}, {0.3f}}},
+        {"a long bar turned upright leaves the sphere beside it clear",
+         {{S, -6, 10}, {C, 0, 10, 6, 90}, {S, 1.5f, 10}},
+         {{0.0f, 0.2f}, {0.1f}}},
+        {"lying along x, the same bar reaches under that sphere",
+         {{S, -6, 10}, {C, 0, 10, 6, 0}, {S, 1.5f, 10}},
+         {{0.0f}, {0.1f}, {0.2f}}},
         {"partly behind the eye, a cube may cover any pixel: nothing moves past it",
          {{S, -6, 10}, {C, 0, -0.2f}, {S, 6, 10}},
          {{0.0f}, {0.1f}, {0.2f}}},
@@ -146,7 +154,10 @@ TEST_F(FrameBatchTest, SeeThroughItemsShareARunUnlessSomethingBetweenCoversThem)
         for (std::size_t i = 0; i < c.items.size(); ++i) {
             Add(c.items[i].mesh, static_cast<float>(i) / 10, kTransparent,
                 static_cast<float>(c.items.size() - i));
-            list.instances.back().position = {c.items[i].x, 0, c.items[i].z};
+            MeshInstance& in = list.instances.back();
+            in.position = {c.items[i].x, 0, c.items[i].z};
+            in.scale = {c.items[i].length, 1, 1};
+            in.rotation = engine::Quat::Euler(0, 0, c.items[i].turn);
         }
         batch.Build(list);
         std::vector<std::vector<float>> runs;
