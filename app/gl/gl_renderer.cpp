@@ -5,6 +5,7 @@
 
 #include "app/gl/gl_shaders.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/lighting.hpp"
 
 namespace bb::gl {
 namespace {
@@ -114,6 +115,7 @@ bool GlRenderer::Start(std::string& error) {
     const auto world = [&](const char* name) { return glGetUniformLocation(worldProgram_, name); };
     uViewProjection_ = world("u_viewProjection");
     uShadow_ = world("u_shadow");
+    uShadowOpacity_ = world("u_shadowOpacity");
     uGroundHeight_ = world("u_groundHeight");
     uLightDirection_ = world("u_lightDirection");
     uToLight_ = world("u_toLight");
@@ -228,6 +230,9 @@ void GlRenderer::UploadAtlas() {
 
 void GlRenderer::DrawRuns(const std::vector<engine::InstanceRun>& runs) {
     constexpr GLsizei kStride = sizeof(engine::GpuInstance);
+    // The array buffer binding is not part of a vertex array: once serves every run.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    GLint culled = -1;  // set in each pass: the last pass's is not relied on
     for (const engine::InstanceRun& run : runs) {
         if (run.mesh >= meshes_.size())
             continue;
@@ -236,14 +241,17 @@ void GlRenderer::DrawRuns(const std::vector<engine::InstanceRun>& runs) {
         // it), and its flattened shadow is covered as well by its near faces alone: culling them
         // halves the triangles the driver sets up, which is most of a frame's CPU time on a
         // software rasteriser. The primitives wind clockwise seen from outside.
-        if (mesh.closed) {
-            glEnable(GL_CULL_FACE);
-            glCullFace(run.mirrored ? GL_BACK : GL_FRONT);
-        } else {
-            glDisable(GL_CULL_FACE);
+        const GLint cull = !mesh.closed ? 0 : run.mirrored ? GL_BACK : GL_FRONT;
+        if (cull != culled) {
+            if (cull == 0) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(static_cast<GLenum>(cull));
+            }
+            culled = cull;
         }
         glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const std::size_t base = static_cast<std::size_t>(run.first) * kStride;
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
                               Offset(base + offsetof(engine::GpuInstance, position)));
@@ -280,6 +288,7 @@ void GlRenderer::DrawWorld(const engine::RenderList& list) {
     glUniform1i(uOrthographic_, view.orthographic ? 1 : 0);
     // Shadows sit a hair above the ground so the road and the grass both take them.
     glUniform1f(uGroundHeight_, view.groundHeight + 0.012f);
+    glUniform1f(uShadowOpacity_, engine::kShadowOpacity);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -74,8 +74,8 @@ class GlRenderer {
     bool errorReported_ = false;
     GLuint worldProgram_ = 0, uiProgram_ = 0;
     GLint uViewProjection_ = -1, uToLight_ = -1, uSky_ = -1, uGround_ = -1, uCamera_ = -1,
-          uOrthographic_ = -1, uForward_ = -1, uShadow_ = -1, uGroundHeight_ = -1,
-          uLightDirection_ = -1, uUiScale_ = -1, uAtlas_ = -1;
+          uOrthographic_ = -1, uForward_ = -1, uShadow_ = -1, uShadowOpacity_ = -1,
+          uGroundHeight_ = -1, uLightDirection_ = -1, uUiScale_ = -1, uAtlas_ = -1;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::vector<GpuMesh> meshes_;

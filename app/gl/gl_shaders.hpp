@@ -17,6 +17,7 @@ layout(location = 5) in vec4 i_color;
 layout(location = 6) in vec4 a_color;
 uniform mat4 u_viewProjection;
 uniform int u_shadow;
+uniform float u_shadowOpacity;
 uniform float u_groundHeight;
 uniform vec3 u_lightDirection;
 uniform vec3 u_toLight;
@@ -40,7 +41,7 @@ void main() {
     float above = max(world.y - u_groundHeight, 0.0);
     world += u_lightDirection * (above / max(-u_lightDirection.y, 0.2));
     world.y = max(world.y, u_groundHeight);
-    v_color = vec4(0.0, 0.02, 0.05, 0.28);
+    v_color = vec4(0.0, 0.02, 0.05, u_shadowOpacity);
   } else if (i_positionUnlit.w > 0.5) {
     v_color = i_color * a_color;
   } else {

@@ -8,11 +8,17 @@
 // code building that data (the rest is the GL driver: Mesa's software one shades vertices and bins
 // triangles on the calling thread); `draw_calls`; `triangles` handed to the driver;
 // `allocs_per_frame`, heap allocations by our code inside it. The measured frames are one whole
-// turn after the warm-up, so every run averages the same frames.
+// turn after the warm-up, so every run averages the same frames. Set BB_COMBAT_PEAK_PNG to a
+// path to keep a picture of the busiest measured frame (the one with the most instances).
 #include <benchmark/benchmark.h>
 
+#include <SDL_image.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/gl/font_file.hpp"
 #include "app/gl/gl_renderer.hpp"
@@ -61,6 +67,17 @@ void AddHud(engine::World& world) {
     bar.SetFillAmount(0.6f);
 }
 
+void SavePicture(const bb::sdl::EglOffscreen& target, const char* path) {
+    std::vector<std::uint8_t> pixels;
+    target.ReadRgba(pixels);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), target.width(), target.height(), 32,
+                                           target.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface || IMG_SavePNG(surface, path) != 0)
+        std::fprintf(stderr, "BM_RenderCombatPeak: cannot save %s: %s\n", path, SDL_GetError());
+    SDL_FreeSurface(surface);
+}
+
 void BM_RenderCombatPeak(benchmark::State& state) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     bb::sdl::EglOffscreen target;
@@ -96,6 +113,8 @@ void BM_RenderCombatPeak(benchmark::State& state) {
     Clock::duration submit{}, build{};
     std::chrono::steady_clock::duration submitWall{};
     std::uint64_t allocations = 0, frames = 0, drawCalls = 0, instances = 0, triangles = 0;
+    const char* picture = std::getenv("BB_COMBAT_PEAK_PNG");
+    std::size_t busiest = 0;
     for (auto _ : state) {
         peak.Frame();
         const std::uint64_t before = bench::AllocationCount();
@@ -106,6 +125,10 @@ void BM_RenderCombatPeak(benchmark::State& state) {
         submit += Clock::now() - start;
         allocations += bench::AllocationCount() - before;
         glFinish();  // the GPU's share, as a swap would wait for it
+        if (picture && renderer.stats().instances > busiest) {
+            busiest = renderer.stats().instances;
+            SavePicture(target, picture);
+        }
         const auto buildStart = Clock::now();
         batch.Build(list);
         build += Clock::now() - buildStart;

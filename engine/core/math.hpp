@@ -36,6 +36,8 @@ struct Vec3 {
     constexpr bool operator==(const Vec3&) const = default;
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
     constexpr float SqrLength() const { return x * x + y * y + z * z; }
+    // The largest component's size: how far a scale stretches anything at most.
+    float MaxAbs() const { return std::max({std::fabs(x), std::fabs(y), std::fabs(z)}); }
     Vec3 Normalized() const {
         float l = Length();
         return l > 1e-12f ? *this / l : Vec3{};

@@ -77,7 +77,7 @@ void ParticleEffect::Draw(WorldPainter& painter) const {
     const Transform& tr = transform();
     Vec3 origin = tr.position();
     Vec3 scale = tr.lossyScale();
-    float size = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    float size = scale.MaxAbs();
     float radius = particleRadius * size * (1.0f - 0.6f * t);
     for (int i = 0; i < particleCount; ++i)
         painter.Sphere(origin + BurstDirection(i, particleCount) * (travelled * size), radius, c);

@@ -1,6 +1,10 @@
 #include "engine/render/frame_batch.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/lighting.hpp"
 
 namespace engine {
 namespace {
@@ -20,13 +24,12 @@ bool Mirrored(const MeshInstance& i) {
 }
 
 // Extends the last run when it is of the same mesh and facing and ends where this instance goes.
-void AddToRuns(std::vector<InstanceRun>& runs, const MeshInstance& in, std::uint32_t index) {
-    const bool mirrored = Mirrored(in);
-    if (!runs.empty() && runs.back().mesh == in.mesh && runs.back().mirrored == mirrored &&
+void AddToRuns(std::vector<InstanceRun>& runs, MeshId mesh, bool mirrored, std::uint32_t index) {
+    if (!runs.empty() && runs.back().mesh == mesh && runs.back().mirrored == mirrored &&
         runs.back().first + runs.back().count == index)
         ++runs.back().count;
     else
-        runs.push_back({in.mesh, index, 1, mirrored});
+        runs.push_back({mesh, index, 1, mirrored});
 }
 
 }  // namespace
@@ -57,11 +60,24 @@ void FrameBatch::BuildWorld(const RenderList& list) {
     const std::vector<MeshInstance>& all = list.instances;
     const std::size_t meshCount = list.meshes ? list.meshes->size() : 0;
     order_.clear();
-    for (std::uint32_t i = 0; i < all.size(); ++i)
+    shadowMesh_.clear();
+    for (std::uint32_t i = 0; i < all.size(); ++i) {
+        // A shadow's outline may stray as much further as it is fainter than a solid's.
+        shadowMesh_.push_back(
+            all[i].mesh < meshCount
+                ? list.meshes->ForPixels(all[i].mesh, all[i].pixelsPerUnit * kShadowOpacity)
+                : all[i].mesh);
         if (all[i].mesh < meshCount)
             order_.push_back(i);
-    // Opaque first, grouped by mesh with the shadow casters at the front of each group; then
-    // transparent far to near. Ties keep drawing order (std::stable_sort would allocate).
+    }
+    // Opaque runs are at most one per mesh and facing, the others one per item: with room for
+    // that many, the run lists grow only with the meshes or the items' own list.
+    opaque_.reserve(2 * meshCount);
+    shadow_.reserve(order_.capacity());
+    transparent_.reserve(order_.capacity());
+    // Opaque first, grouped by mesh with the shadow casters at the front of each group, by the
+    // mesh of their shadow; then transparent far to near. Ties keep drawing order
+    // (std::stable_sort would allocate).
     std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
         const MeshInstance &x = all[a], &y = all[b];
         if (Transparent(x) != Transparent(y))
@@ -74,23 +90,108 @@ void FrameBatch::BuildWorld(const RenderList& list) {
                 return x.mesh < y.mesh;
             if (CastsShadow(x) != CastsShadow(y))
                 return CastsShadow(x);
+            if (CastsShadow(x) && shadowMesh_[a] != shadowMesh_[b])
+                return shadowMesh_[a] < shadowMesh_[b];
             if (Mirrored(x) != Mirrored(y))
                 return !Mirrored(x);
         }
         return a < b;
     });
-    for (std::uint32_t index : order_) {
-        const MeshInstance& in = all[index];
+    std::size_t k = 0;
+    for (; k < order_.size() && !Transparent(all[order_[k]]); ++k) {
+        const MeshInstance& in = all[order_[k]];
         const auto at = static_cast<std::uint32_t>(instances_.size());
         Append(list, in);
-        if (Transparent(in)) {
-            AddToRuns(transparent_, in, at);
+        AddToRuns(opaque_, in.mesh, Mirrored(in), at);
+        if (CastsShadow(in))
+            AddToRuns(shadow_, shadowMesh_[order_[k]], Mirrored(in), at);
+    }
+    GroupTransparent(list, k);
+}
+
+void FrameBatch::ScreenBox::Grow(const ScreenBox& o) {
+    x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1);
+}
+
+FrameBatch::ScreenBox FrameBatch::BoxOnScreen(const RenderList& list, const MeshInstance& in) {
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    constexpr ScreenBox kWholeScreen{-kFar, -kFar, kFar, kFar};
+    // The mesh's bounding box, placed as the instance is, holds the instance. Over that box each
+    // clip coordinate ranges over its value at the centre plus or minus the sizes of its changes
+    // along the three half edges; x / w and y / w then range within the quotients of those
+    // ranges' ends (while w stays in front of the eye).
+    const MeshLibrary::Bounds& bounds = list.meshes->BoundsOf(in.mesh);
+    const Matrix4& m = list.view.viewProjection;
+    const Quat q = in.rotation.Normalized();
+    const Vec3 half = Scale((bounds.max - bounds.min) * 0.5f, in.scale);
+    const Vec3 centre = in.position + q * Scale((bounds.max + bounds.min) * 0.5f, in.scale);
+    // The rotation's columns, each scaled by the half edge along it.
+    const Vec3 edges[3] = {Vec3{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z),
+                                2 * (q.x * q.z - q.w * q.y)} *
+                               half.x,
+                           Vec3{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z),
+                                2 * (q.y * q.z + q.w * q.x)} *
+                               half.y,
+                           Vec3{2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x),
+                                1 - 2 * (q.x * q.x + q.y * q.y)} *
+                               half.z};
+    float low[4], high[4];  // x, y, (unused) z, w
+    for (int row = 0; row < 4; row += row == 1 ? 2 : 1) {
+        const float c = m.at(row, 0) * centre.x + m.at(row, 1) * centre.y +
+                        m.at(row, 2) * centre.z + m.at(row, 3);
+        float reach = 0;
+        for (const Vec3& e : edges)
+            reach += std::fabs(m.at(row, 0) * e.x + m.at(row, 1) * e.y + m.at(row, 2) * e.z);
+        low[row] = c - reach, high[row] = c + reach;
+    }
+    if (!(low[3] > 1e-6f))
+        return kWholeScreen;
+    return {std::min(low[0] / low[3], low[0] / high[3]),
+            std::min(low[1] / low[3], low[1] / high[3]),
+            std::max(high[0] / low[3], high[0] / high[3]),
+            std::max(high[1] / low[3], high[1] / high[3])};
+}
+
+// Transparent items blend in the order drawn only where they cover the same pixels (they write
+// no depth). So, taken far to near, an item may move back to the end of the latest run of its
+// mesh when no run drawn after that one covers any of its pixels: wherever two items overlap on
+// screen they stay far to near, and the rest share draw calls.
+void FrameBatch::GroupTransparent(const RenderList& list, std::size_t first) {
+    constexpr std::uint32_t kEnd = std::numeric_limits<std::uint32_t>::max();
+    pending_.clear();
+    pending_.reserve(order_.capacity());
+    next_.reserve(order_.capacity());
+    next_.assign(order_.size() - first, kEnd);
+    for (std::size_t k = first; k < order_.size(); ++k) {
+        const MeshInstance& in = list.instances[order_[k]];
+        const ScreenBox box = BoxOnScreen(list, in);
+        const bool mirrored = Mirrored(in);
+        const auto item = static_cast<std::uint32_t>(k - first);
+        PendingRun* join = nullptr;
+        for (auto run = pending_.rbegin(); run != pending_.rend(); ++run) {
+            if (run->mesh == in.mesh && run->mirrored == mirrored) {
+                join = &*run;
+                break;
+            }
+            if (run->box.Overlaps(box))
+                break;
+        }
+        if (join) {
+            next_[join->tail] = item;
+            join->tail = item;
+            join->box.Grow(box);
         } else {
-            AddToRuns(opaque_, in, at);
-            if (CastsShadow(in))
-                AddToRuns(shadow_, in, at);
+            pending_.push_back({in.mesh, mirrored, item, item, box});
         }
     }
+    for (const PendingRun& run : pending_)
+        for (std::uint32_t item = run.head; item != kEnd; item = next_[item]) {
+            const MeshInstance& in = list.instances[order_[first + item]];
+            const auto at = static_cast<std::uint32_t>(instances_.size());
+            Append(list, in);
+            AddToRuns(transparent_, in.mesh, Mirrored(in), at);
+        }
 }
 
 void FrameBatch::AddQuad(float x0, float y0, float x1, float y1, const UiVertex& prototype,

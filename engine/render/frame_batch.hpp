@@ -1,9 +1,11 @@
 #pragma once
 // One frame's render list turned into what the GPU draws, in plain C++ so tests can read it
 // without a GL context: instance data grouped into runs of one mesh (opaque ones by mesh, the
-// shadow casters first in each; transparent ones far to near), and the interface as one vertex
-// list in draw order (rounded panels and glyphs alike). A run is one draw call. Buffers keep
-// their capacity, so a steady frame allocates nothing.
+// shadow casters first in each, their shadows in coarser meshes where that does not show;
+// transparent ones far to near, where a nearer item joins an earlier run of its mesh when nothing
+// drawn in between covers any of its pixels), and the interface as one vertex list in draw order
+// (rounded panels and glyphs alike). A run is one draw call. Buffers keep their capacity, so a
+// steady frame allocates nothing.
 #include <cstdint>
 #include <vector>
 
@@ -61,7 +63,24 @@ class FrameBatch {
     }
 
   private:
+    // Where an instance may cover the screen, in normalised device coordinates.
+    struct ScreenBox {
+        float x0, y0, x1, y1;
+        bool Overlaps(const ScreenBox& o) const {
+            return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1;
+        }
+        void Grow(const ScreenBox& o);
+    };
+    // Transparent instances of one mesh drawn together: a list through next_, from head to tail.
+    struct PendingRun {
+        MeshId mesh;
+        bool mirrored;
+        std::uint32_t head, tail;
+        ScreenBox box;  // round all of them
+    };
+    static ScreenBox BoxOnScreen(const RenderList& list, const MeshInstance& instance);
     void BuildWorld(const RenderList& list);
+    void GroupTransparent(const RenderList& list, std::size_t firstTransparent);
     void BuildUi(const RenderList& list);
     void AddPanel(const UiDrawItem& item);
     void AddQuad(float x0, float y0, float x1, float y1, const UiVertex& prototype, float u0 = 0,
@@ -70,6 +89,9 @@ class FrameBatch {
 
     TextLayout* text_;
     std::vector<std::uint32_t> order_;
+    std::vector<MeshId> shadowMesh_;   // of each of the list's instances
+    std::vector<std::uint32_t> next_;  // of each transparent item of order_ in its pending run
+    std::vector<PendingRun> pending_;
     std::vector<GpuInstance> instances_;
     std::vector<InstanceRun> opaque_, shadow_, transparent_;
     std::vector<GlyphQuad> glyphs_;

@@ -1,12 +1,16 @@
 #pragma once
 // The light model of the world shaders (app/gl/gl_shaders.hpp), for code that needs to know what
 // colour a lit surface comes out: an ambient blended from the ground's colour (facing down) to
-// the sky's (facing up), plus half of full light for a surface facing the light straight on.
+// the sky's (facing up), plus half of full light for a surface facing the light straight on;
+// shadows a dark veil on the ground.
 #include <algorithm>
 
 #include "engine/render/render_list.hpp"
 
 namespace engine {
+
+// Shadows are a veil this opaque: their outlines show this much less than a solid's.
+inline constexpr float kShadowOpacity = 0.28f;
 
 inline Color LitColor(const WorldView& view, Color color, Vec3 normal) {
     const Vec3 n = normal.Normalized();

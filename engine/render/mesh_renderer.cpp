@@ -51,7 +51,7 @@ void MeshRenderer::Draw(WorldPainter& painter) const {
             painter.Box(position, rotation, Scale(size, scale), color);
             break;
         case WorldShape::Sphere: {
-            float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+            float largest = scale.MaxAbs();
             painter.Sphere(position, size.x * 0.5f * largest, color,
                            engine::instance_flags::kCastsShadow);
             break;

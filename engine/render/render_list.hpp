@@ -5,6 +5,7 @@
 // and the order of transparent items. Rebuilt every frame into the same buffers, so it
 // allocates nothing once warmed up.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct MeshInstance {
     MeshId mesh = MeshLibrary::kCube;
     std::uint8_t flags = 0;  // instance_flags
     float depth = 0;         // distance along the camera's forward axis, for sorting
+    // How many pixels one unit of the mesh's own space covers on screen: small and far shapes'
+    // shadows take coarser meshes. Unknown, the mesh as it is.
+    float pixelsPerUnit = std::numeric_limits<float>::infinity();
     Vec3 position;
     Vec3 scale{1, 1, 1};
     Quat rotation;

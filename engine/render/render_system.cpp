@@ -45,7 +45,7 @@ void RenderSystem::BuildWorld() {
     view.cameraPosition = camera->transform().position();
     view.cameraForward = camera->transform().rotation() * Vec3::Forward();
     view.orthographic = camera->orthographic;
-    WorldPainter painter(*camera, list_.instances);
+    WorldPainter painter(*camera, *list_.meshes, list_.instances);
     for (const WorldRenderable* r : renderables_)
         r->Draw(painter);
 }

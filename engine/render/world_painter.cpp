@@ -7,19 +7,16 @@
 #include "engine/render/camera.hpp"
 
 namespace engine {
-namespace {
 
-float Largest(Vec3 v) {
-    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
-}
-
-}  // namespace
-
-WorldPainter::WorldPainter(const Camera& camera, std::vector<MeshInstance>& out)
-    : camera_(camera), out_(out) {
+WorldPainter::WorldPainter(const Camera& camera, const MeshLibrary& meshes,
+                           std::vector<MeshInstance>& out)
+    : camera_(camera), meshes_(meshes), out_(out) {
     const Transform& t = camera.transform();
     cameraPosition_ = t.position();
     cameraForward_ = t.rotation() * Vec3::Forward();
+    const Camera::Projection p = camera.ProjectionNow();
+    const float halfHeight = p.orthographic ? p.orthographicSize : p.tanHalfFov;
+    pixelsPerUnit_ = halfHeight > 0 ? 0.5f * p.height / halfHeight : 0;
 }
 
 void WorldPainter::Add(MeshId mesh, Vec3 center, float radius, Quat rotation, Vec3 scale,
@@ -31,7 +28,10 @@ void WorldPainter::Add(MeshId mesh, Vec3 center, float radius, Quat rotation, Ve
         return;
     if (color.a < 1)
         flags |= instance_flags::kTransparent;
-    out_.push_back({mesh, flags, depth, center, scale, rotation, color});
+    const float pixels = pixelsPerUnit_ * scale.MaxAbs() /
+                         (camera_.orthographic ? 1 : std::max(depth, camera_.nearClipPlane));
+    out_.push_back(
+        {meshes_.ForPixels(mesh, pixels), flags, depth, pixels, center, scale, rotation, color});
 }
 
 void WorldPainter::Box(Vec3 center, Quat rotation, Vec3 size, Color color) {
@@ -51,7 +51,7 @@ void WorldPainter::Quad(Vec3 center, Quat rotation, Vec2 size, Color color) {
 void WorldPainter::Mesh(MeshId mesh, Vec3 origin, Quat rotation, Vec3 scale, Color color,
                         std::uint8_t flags) {
     // Library meshes are authored within a unit or two of their origin.
-    Add(mesh, origin, 2 * Largest(scale), rotation, scale, color, flags);
+    Add(mesh, origin, 2 * scale.MaxAbs(), rotation, scale, color, flags);
 }
 
 }  // namespace engine

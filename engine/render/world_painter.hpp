@@ -1,7 +1,8 @@
 #pragma once
 // Turns world-space shapes into mesh instances as the main camera sees them: what lies wholly
-// before the near plane or beyond the far plane is left out; the renderer does the rest (depth,
-// light, shadows, clipping at the screen's edges).
+// before the near plane or beyond the far plane is left out, and each shape takes the coarsest
+// version of its mesh that looks the same at its size on screen; the renderer does the rest
+// (depth, light, shadows, clipping at the screen's edges).
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -14,7 +15,7 @@ class Camera;
 class WorldPainter {
   public:
     // Appends to `out`.
-    WorldPainter(const Camera& camera, std::vector<MeshInstance>& out);
+    WorldPainter(const Camera& camera, const MeshLibrary& meshes, std::vector<MeshInstance>& out);
 
     // Solid shapes cast shadows; flat ones (ground, highlights) do not.
     void Box(Vec3 center, Quat rotation, Vec3 size, Color color);
@@ -31,7 +32,10 @@ class WorldPainter {
              std::uint8_t flags);
 
     const Camera& camera_;
+    const MeshLibrary& meshes_;
     std::vector<MeshInstance>& out_;
+    // On screen, of one world unit at unit depth (perspective) or at any depth.
+    float pixelsPerUnit_;
     Vec3 cameraPosition_;
     Vec3 cameraForward_;
 };

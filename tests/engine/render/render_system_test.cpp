@@ -9,7 +9,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_library.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/render/primitive_meshes.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_layout.hpp"
@@ -144,6 +143,24 @@ TEST_F(RenderSystemTest, ShapesBecomeUnitMeshesScaledRotatedAndPlaced) {
     EXPECT_EQ(items[3].flags, kCastsShadow | kTransparent) << "translucent colour";
 }
 
+TEST_F(RenderSystemTest, SmallAndFarShapesTakeCoarserVersionsOfTheirMesh) {
+    Add(WorldShape::Sphere, {0, 0, 5}, {0.1f, 0, 0});    // about a sixth of the screen's height
+    Add(WorldShape::Sphere, {0, 0, 200}, {0.2f, 0, 0});  // a dot
+    Add(WorldShape::Sphere, {0, 0, 200}, {0.3f, 0, 0}, {40, 40, 40});  // far but large
+    const auto& items = Frame().instances;
+    ASSERT_EQ(items.size(), 3u);
+    const engine::MeshLibrary& library = *Frame().meshes;
+    EXPECT_EQ(items[0].mesh, engine::MeshLibrary::kSphere);
+    EXPECT_LT(library.Get(items[1].mesh).indices.size(),
+              library.Get(engine::MeshLibrary::kSphere).indices.size());
+    EXPECT_EQ(items[2].mesh, engine::MeshLibrary::kSphere);
+
+    // Seen without perspective, the far one is as large on screen as the near one.
+    camera().orthographic = true;
+    camera().orthographicSize = 5;
+    EXPECT_EQ(Frame().instances[1].mesh, engine::MeshLibrary::kSphere);
+}
+
 // A shape's parts are baked into one mesh, each placed, sized, turned and coloured within it;
 // the renderer's colour tints the whole, and the same shape on two objects is one mesh.
 TEST_F(RenderSystemTest, ACompoundShapeIsOneMeshOfItsPartsTintedByTheRenderer) {
@@ -169,7 +186,8 @@ TEST_F(RenderSystemTest, ACompoundShapeIsOneMeshOfItsPartsTintedByTheRenderer) {
     EXPECT_EQ(list.instances[0].color, (Color{0.8f, 0.6f, 1, 1}));
     EXPECT_NE(list.instances[0].flags & engine::instance_flags::kCastsShadow, 0);
     const engine::MeshData& mesh = list.meshes->Get(list.instances[0].mesh);
-    const engine::MeshData cylinder = engine::UnitCylinder(), cone = engine::UnitCone();
+    const engine::MeshData& cylinder = list.meshes->Get(engine::MeshLibrary::kCylinder);
+    const engine::MeshData& cone = list.meshes->Get(engine::MeshLibrary::kCone);
     ASSERT_EQ(mesh.vertices.size(), cylinder.vertices.size() + cone.vertices.size());
     ASSERT_EQ(mesh.indices.size(), cylinder.indices.size() + cone.indices.size());
     float drumLow = 9, drumHigh = -9, tipX = -9;
