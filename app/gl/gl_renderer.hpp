@@ -28,6 +28,9 @@ struct FrameStats {
 
 class GlRenderer {
   public:
+    // A frame in this many asks GL for an error when none has been seen.
+    static constexpr int kErrorCheckFrames = 60;
+
     // The atlas's font must outlive the renderer.
     explicit GlRenderer(engine::GlyphAtlas& atlas);
     ~GlRenderer();
@@ -63,8 +66,14 @@ class GlRenderer {
     // Solids draw their near faces only.
     void DrawRuns(const std::vector<engine::InstanceRun>& runs);
     void DrawUi(const engine::RenderList& list, const sdl::Viewport& viewport);
-    // Reports the first GL error of a pass once, naming the pass.
+    // Reports the first GL error of a pass once, naming the pass, on the frames whose passes
+    // are checked.
     void Check(const char* pass);
+    // Asking GL for its error waits until the GPU has caught up with every call so far (on the
+    // page, a round trip to the browser's GPU process that keeps the CPU and GPU from working
+    // side by side). So only a frame now and then asks, once at its end; an error found there
+    // has the next frame check each pass to name the one it comes from.
+    void CheckFrame();
 
     engine::GlyphAtlas& atlas_;
     engine::TextLayout layout_;
@@ -72,6 +81,9 @@ class GlRenderer {
     FrameStats stats_;
     bool started_ = false;
     bool errorReported_ = false;
+    bool checkPasses_ = true;            // this frame asks after every pass
+    GLenum unnamedError_ = GL_NO_ERROR;  // found at a frame's end, its pass not yet named
+    int framesToCheck_ = 0;
     GLuint worldProgram_ = 0, uiProgram_ = 0;
     GLint uViewProjection_ = -1, uToLight_ = -1, uSky_ = -1, uGround_ = -1, uCamera_ = -1,
           uOrthographic_ = -1, uForward_ = -1, uShadow_ = -1, uGroundHeight_ = -1,

@@ -13,6 +13,7 @@
 #include "app/gl/font_file.hpp"
 #include "app/sdl/egl_offscreen.hpp"
 #include "app/sdl/font_locator.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/lighting.hpp"
@@ -248,6 +249,41 @@ TEST_F(GlRendererTest, LaterItemsCoverEarlierOnesAcrossShapesAndText) {
     AddText(front, "Shown", {0, 0}, {200, 60}, 30);
     Paint(front);
     EXPECT_GT(CountDiffering(0, 0, 200, 60, kGreen), 50);
+}
+
+// A GL error is logged once, naming the pass when the frame that sees it checks its passes (the
+// first one does), else as the frame's: later frames only ask now and then, as asking makes
+// the CPU wait for the GPU.
+TEST_F(GlRendererTest, AGlErrorIsReportedOnceNamingWhatWasDrawn) {
+    struct Case {
+        int firstBadFrame;
+        bool everyFrame;  // the fault recurs, as a broken state would
+        const char* report;
+    };
+    constexpr int kFrames = 2 * GlRenderer::kErrorCheckFrames + 2;
+    Open(20, 20);
+    for (const Case& c : {Case{0, false, "GL error 0x0500 while drawing the clear"},
+                          Case{5, false, "GL error 0x0500 while drawing a frame"},
+                          Case{5, true, "GL error 0x0500 while drawing the clear"}}) {
+        SCOPED_TRACE(c.report);
+        std::string error;
+        target_.Bind();
+        renderer_ = std::make_unique<GlRenderer>(atlas_);
+        ASSERT_TRUE(renderer_->Start(error)) << error;
+        engine::LogCapture log;
+        int frameReported = -1;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            target_.Bind();
+            if (frame == c.firstBadFrame || (c.everyFrame && frame > c.firstBadFrame))
+                glEnable(0xFFFF);  // no such capability: GL_INVALID_ENUM
+            Paint(Cleared());
+            if (frameReported < 0 && !log.Entries().empty())
+                frameReported = frame;
+        }
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_EQ(log.Entries()[0].message, c.report);
+        EXPECT_LE(frameReported, c.firstBadFrame + GlRenderer::kErrorCheckFrames + 1);
+    }
 }
 
 TEST_F(GlRendererTest, TextAtThreeTimesTheSizeIsSharp) {
