@@ -186,8 +186,8 @@ void GlRenderer::CheckFrame() {
     if (errorReported_)
         return;
     if (checkPasses_) {
-        checkPasses_ = false;
-        framesToCheck_ = kErrorCheckFrames;
+        checkPasses_ = errorCheckFrames_ == 1;
+        framesToCheck_ = errorCheckFrames_;
         // No pass of this frame showed the error again: it is reported as the frame's.
         if (unnamedError_ != GL_NO_ERROR) {
             errorReported_ = true;
@@ -197,7 +197,7 @@ void GlRenderer::CheckFrame() {
     }
     if (--framesToCheck_ > 0)
         return;
-    framesToCheck_ = kErrorCheckFrames;
+    framesToCheck_ = errorCheckFrames_;
     unnamedError_ = glGetError();
     checkPasses_ = unnamedError_ != GL_NO_ERROR;
 }
