@@ -1,6 +1,9 @@
 #include "engine/tween/ease.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "engine/core/math.hpp"
 
@@ -26,9 +29,8 @@ float InOutPower(float t, int p) {
     return t < 0.5f ? Pow(2 * t, p) / 2 : 1 - Pow(2 - 2 * t, p) / 2;
 }
 
-}  // namespace
-
-float EvaluateEase(Ease ease, float t) {
+// Inlined into one function per ease below, where the switch folds away.
+inline float EaseAt(Ease ease, float t) {
     if (t <= 0)
         return 0;
     if (t >= 1)
@@ -88,6 +90,30 @@ float EvaluateEase(Ease ease, float t) {
         }
     }
     return t;
+}
+
+template <Ease E>
+float FixedEase(float t) {
+    return EaseAt(E, t);
+}
+
+template <std::size_t... I>
+constexpr std::array<EaseFunction, sizeof...(I)> MakeEaseTable(std::index_sequence<I...>) {
+    return {FixedEase<static_cast<Ease>(I)>...};
+}
+
+constexpr auto kEaseTable = MakeEaseTable(std::make_index_sequence<kEaseCount>{});
+
+}  // namespace
+
+float EvaluateEase(Ease ease, float t) {
+    return EaseAt(ease, t);
+}
+
+EaseFunction EaseFunctionOf(Ease ease) {
+    const auto i = static_cast<std::size_t>(ease);
+    return i < kEaseTable.size() ? kEaseTable[i]
+                                 : kEaseTable[static_cast<std::size_t>(Ease::Linear)];
 }
 
 }  // namespace engine

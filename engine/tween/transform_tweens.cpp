@@ -69,7 +69,8 @@ const TweenChannel kScale{
     },
 };
 
-// Lanes: z angle, then the x and y angles held fixed.
+// Lane 0: the z angle. The x and y angles stay as they were, so their rotation (y, then x,
+// composed exactly as Quat::Euler does) is worked out once, at the start.
 const TweenChannel kLocalRotateZ{
     [](TweenChannelState& s, Object* target, TweenHooks&) {
         Vec3 e = AsTransform(target).localEulerAngles();
@@ -78,13 +79,13 @@ const TweenChannel kLocalRotateZ{
             delta -= 360;
         else if (delta <= -180)
             delta += 360;
-        s.from = {{e.z, e.x, e.y, 0}};
-        s.to = {{e.z + delta, e.x, e.y, 0}};
+        s.from.v[0] = e.z;
+        s.to.v[0] = e.z + delta;
+        s.turn = Quat::AngleAxis(e.y, Vec3::Up()) * Quat::AngleAxis(e.x, Vec3::Right());
     },
     [](const TweenChannelState& s, Object* target, TweenHooks&, double eased) {
-        TweenLanes a = Lerp(s.from, s.to, eased);
-        AsTransform(target).SetLocalRotation(Quat::Euler(
-            static_cast<float>(a.v[1]), static_cast<float>(a.v[2]), static_cast<float>(a.v[0])));
+        const auto z = static_cast<float>(LerpLane(s.from.v[0], s.to.v[0], eased));
+        AsTransform(target).SetLocalRotation(s.turn * Quat::AngleAxis(z, Vec3::Forward()));
     },
 };
 

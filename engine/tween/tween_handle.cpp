@@ -54,19 +54,19 @@ void TweenHandle::SetCallbackOf(TweenEvent event, TweenCallback callback) const 
 
 Tween& Tween::SetEase(Ease ease) {
     if (TweenSystem* s = system())
-        s->SetEasing(*this, Easing{ease, nullptr, {}});
+        s->SetEasing(*this, Easing::Of(ease));
     return *this;
 }
 
 Tween& Tween::SetEase(EaseFunction function) {
     if (TweenSystem* s = system())
-        s->SetEasing(*this, Easing{kDefaultEase, function, {}});
+        s->SetEasing(*this, Easing::Of(function));
     return *this;
 }
 
 Tween& Tween::SetEase(const EaseCurve& curve) {
     if (TweenSystem* s = system())
-        s->SetEasing(*this, Easing{kDefaultEase, nullptr, curve});
+        s->SetEasing(*this, Easing::Of(curve));
     return *this;
 }
 

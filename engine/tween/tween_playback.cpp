@@ -18,36 +18,78 @@ constexpr double kTimeEpsilon = 1e-6;
 // An endless sequence far shorter than a frame would otherwise replay every pass it skipped.
 constexpr std::int64_t kMaxPassesPerStep = 64;
 
-// std::fmod(local, length) for local >= 0 and length > 0, without the library call in the first
-// two passes, where it is exact without it (the second by Sterbenz's lemma): most tweens play once.
-double TimeInPass(double local, double length) {
-    if (local < length)
+// Beyond this many passes the product below could lose bits.
+constexpr std::int64_t kExactPasses = std::int64_t{1} << 29;
+
+// std::fmod(local, length) for length > 0 (a float's value), starting from the pass the tween
+// was in at its last step, which a frame rarely leaves by more than one. While pass < 2^29,
+// pass · length fits a double's 53 bits exactly and the difference is the exact remainder, so
+// this is fmod's answer without the library call. A time before the first pass (a callback
+// moved the delay) is returned as it is.
+double TimeInPass(double local, double length, std::int64_t& pass) {
+    if (local < length) {
+        pass = 0;
         return local;
-    if (local < 2 * length)
-        return local - length;
-    return std::fmod(local, length);
+    }
+    double time = local - static_cast<double>(pass) * length;
+    if (time >= 0 && time < length)
+        return time;
+    if (time >= length && time < 2 * length) {
+        ++pass;
+    } else {
+        const double passes = local / length;
+        if (!(passes < static_cast<double>(kExactPasses)))
+            return std::fmod(local, length);
+        pass = static_cast<std::int64_t>(passes);
+    }
+    if (pass >= kExactPasses)
+        return std::fmod(local, length);
+    // The quotient above may be one off either way.
+    time = local - static_cast<double>(pass) * length;
+    if (time < 0)
+        time = local - static_cast<double>(--pass) * length;
+    else if (time >= length)
+        time = local - static_cast<double>(++pass) * length;
+    return time;
+}
+
+bool Has(const TweenRecord& r, TweenEvent event) {
+    return r.callbacks & (1u << static_cast<unsigned>(event));
 }
 
 }  // namespace
 
-void TweenSystem::Advance(std::uint32_t index, double to, bool finishing) {
-    TweenRecord& r = pool_.record(index);
+inline void TweenSystem::Advance(TweenRecord& r, std::uint32_t index, double to, bool finishing) {
     Object* target = nullptr;
-    if (!ResolveTarget(index, target))
+    if (!ResolveTarget(r, index, target))
         return;
     const std::uint32_t generation = r.generation;
     r.advancing = true;
     if (r.kind == TweenKind::Sequence)
         StepSequence(index, generation, to, finishing);
     else
-        StepTweener(index, generation, to, finishing, target);
+        StepTweener(r, index, generation, to, finishing, target);
     r.advancing = false;
 }
 
+void TweenSystem::StepRunning(double scaled, double unscaled) {
+    // Tweens started by callbacks wait in pending_ for the next frame.
+    const std::size_t count = running_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t index = running_[k];
+        TweenRecord& r = pool_.record(index);
+        if (r.state == TweenSlotState::Live)
+            Advance(r, index, r.position + (r.unscaled ? unscaled : scaled), false);
+    }
+}
+
+void TweenSystem::Advance(std::uint32_t index, double to, bool finishing) {
+    Advance(pool_.record(index), index, to, finishing);
+}
+
 // `target` is the one Advance resolved; it is resolved again only after a callback has run.
-void TweenSystem::StepTweener(std::uint32_t index, std::uint32_t generation, double to,
-                              bool finishing, Object* target) {
-    TweenRecord& r = pool_.record(index);
+inline void TweenSystem::StepTweener(TweenRecord& r, std::uint32_t index, std::uint32_t generation,
+                                     double to, bool finishing, Object* target) {
     r.position = to;
     if (!finishing && to < r.delay)
         return;
@@ -59,7 +101,7 @@ void TweenSystem::StepTweener(std::uint32_t index, std::uint32_t generation, dou
                 return;
         }
         Call(index, TweenEvent::Start);
-        if (!IsLive(index, generation) || !Reresolve(index, target))
+        if (!IsLive(r, generation) || !Reresolve(r, index, target))
             return;
     }
     for (;;) {
@@ -72,14 +114,16 @@ void TweenSystem::StepTweener(std::uint32_t index, std::uint32_t generation, dou
         const bool done =
             finishing || length <= 0 || (r.loops >= 0 && local >= length * r.loops - kTimeEpsilon);
         // A loop restart keeps the time past the end of the previous pass.
-        const double progress = done ? 1.0 : TimeInPass(local, length) / length;
-        if (!RenderOn(index, generation, progress, target))
+        const double progress = done ? 1.0 : TimeInPass(local, length, r.pass) / length;
+        if (!RenderOn(r, index, generation, progress, target))
             return;
-        Call(index, TweenEvent::Update);
-        if (!IsLive(index, generation))
-            return;
+        if (Has(r, TweenEvent::Update)) {
+            Call(index, TweenEvent::Update);
+            if (!IsLive(r, generation))
+                return;
+        }
         if (r.finishRequested && !done) {
-            if (!Reresolve(index, target))
+            if (!Reresolve(r, index, target))
                 return;
             continue;
         }
@@ -182,10 +226,13 @@ bool TweenSystem::Rewind(std::uint32_t index, std::uint32_t generation) {
     return true;
 }
 
-bool TweenSystem::ResolveTarget(std::uint32_t index, Object*& target) {
-    const TweenRecord& r = pool_.record(index);
-    target = r.target.IsNone() ? nullptr : ObjectDB::Resolve(r.target);
-    if (r.target.IsNone() || target)
+inline bool TweenSystem::ResolveTarget(const TweenRecord& r, std::uint32_t index, Object*& target) {
+    if (r.target.IsNone()) {
+        target = nullptr;
+        return true;
+    }
+    target = ObjectDB::Resolve(r.target);
+    if (target)
         return true;
     MarkDead(index);  // the target is gone: end without callbacks
     return false;
@@ -196,29 +243,29 @@ bool TweenSystem::Capture(std::uint32_t index, std::uint32_t generation) {
     Object* target = nullptr;
     if (!r.channel)
         return true;
-    if (!ResolveTarget(index, target))
+    if (!ResolveTarget(r, index, target))
         return false;
     r.channel->capture(r.values, target, pool_.hooks(index));
-    return IsLive(index, generation);
+    return IsLive(r, generation);
 }
 
-bool TweenSystem::Reresolve(std::uint32_t index, Object*& target) {
-    return !pool_.record(index).channel || ResolveTarget(index, target);
+bool TweenSystem::Reresolve(const TweenRecord& r, std::uint32_t index, Object*& target) {
+    return !r.channel || ResolveTarget(r, index, target);
 }
 
 bool TweenSystem::Render(std::uint32_t index, std::uint32_t generation, double progress) {
+    TweenRecord& r = pool_.record(index);
     Object* target = nullptr;
-    return Reresolve(index, target) && RenderOn(index, generation, progress, target);
+    return Reresolve(r, index, target) && RenderOn(r, index, generation, progress, target);
 }
 
-bool TweenSystem::RenderOn(std::uint32_t index, std::uint32_t generation, double progress,
-                           Object* target) {
-    TweenRecord& r = pool_.record(index);
+inline bool TweenSystem::RenderOn(TweenRecord& r, std::uint32_t index, std::uint32_t generation,
+                                  double progress, Object* target) {
     if (!r.channel)
         return true;
     r.channel->apply(r.values, target, pool_.hooks(index),
                      r.easing.Evaluate(static_cast<float>(progress)));
-    return IsLive(index, generation);
+    return IsLive(r, generation);
 }
 
 void TweenSystem::Call(std::uint32_t index, TweenEvent event) {

@@ -37,6 +37,7 @@ struct TweenChannelState {
     float power = 0;          // jump height
     int count = 0;            // number of jumps
     std::uint8_t axes = 0x7;  // bit 0 = x, 1 = y, 2 = z: the axes a move writes
+    Quat turn;                // rotations: the part that stays fixed, read once at the start
 };
 
 // How one kind of tween reads its start value and writes an eased value to its target. The
@@ -51,6 +52,8 @@ inline constexpr std::uint32_t kNoTween = 0xffffffffu;
 enum class TweenKind : std::uint8_t { Tweener, Sequence };
 enum class TweenSlotState : std::uint8_t { Free, Live, Dead };
 
+// The fields a running tween reads on every step come first, so a frame's walk over the
+// records touches as few cache lines as it can; the sequence tree and the rest follow.
 struct TweenRecord {
     std::uint32_t generation = 1;  // bumped when the tween dies, so old handles read as inactive
     TweenSlotState state = TweenSlotState::Free;
@@ -71,8 +74,14 @@ struct TweenRecord {
     float duration = 0;     // one pass; for a sequence, the length of its content
     float delay = 0;        // before the first pass only
     double position = 0;    // seconds since the tween began, delay included
-    std::int64_t pass = 0;  // sequences: the pass being played and the time reached in it
-    double passTime = 0;
+    std::int64_t pass = 0;  // the pass being played (a tween's is where the next step looks first)
+
+    ObjectId target;  // none: no target, never ends on its own
+    const TweenChannel* channel = nullptr;
+    TweenChannelState values;
+    Easing easing;
+
+    double passTime = 0;       // sequences: the time reached in the pass
     std::uint64_t serial = 0;  // creation order
 
     // Sequence tree: children sorted by their start time in the parent.
@@ -81,11 +90,6 @@ struct TweenRecord {
     std::uint32_t nextSibling = kNoTween, prevSibling = kNoTween;
     double insertAt = 0;  // start time within the parent
     double joinAt = 0;    // sequences: where the next Join goes
-
-    ObjectId target;  // none: no target, never ends on its own
-    const TweenChannel* channel = nullptr;
-    TweenChannelState values;
-    Easing easing;
 };
 
 }  // namespace engine

@@ -231,17 +231,12 @@ void TweenSystem::OnTweens() {
     }
     pending_.clear();
 
-    const double scaled = world().time().deltaTime();
-    const double unscaled = world().time().unscaledDeltaTime();
-    // Tweens started by callbacks wait in pending_ for the next frame.
-    const std::size_t count = running_.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        std::uint32_t index = running_[k];
-        TweenRecord& r = pool_.record(index);
-        if (r.state == TweenSlotState::Live)
-            Advance(index, r.position + (r.unscaled ? unscaled : scaled), false);
-    }
+    StepRunning(world().time().deltaTime(), world().time().unscaledDeltaTime());
 
+    // Only a death takes a tween off the list: with none since the last sweep, all stay.
+    if (deaths_ == deathsSwept_)
+        return;
+    deathsSwept_ = deaths_;
     std::size_t kept = 0;
     for (std::uint32_t index : running_) {
         if (pool_.record(index).state == TweenSlotState::Live)
@@ -257,6 +252,7 @@ void TweenSystem::MarkDead(std::uint32_t index) {
     if (r.state != TweenSlotState::Live)
         return;
     r.state = TweenSlotState::Dead;
+    ++deaths_;
     if (++r.generation == 0)
         r.generation = 1;
     for (std::uint32_t c = r.firstChild; c != kNoTween; c = pool_.record(c).nextSibling)

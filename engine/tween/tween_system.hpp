@@ -114,25 +114,32 @@ class TweenSystem final : public WorldSystem {
     void AppendInterval(const TweenHandle& sequence, float seconds);
     void Link(std::uint32_t parent, std::uint32_t child, double at);
 
-    // Playback (tween_playback.cpp).
-    bool IsLive(std::uint32_t index, std::uint32_t generation) {
-        const TweenRecord& r = pool_.record(index);
+    // Playback (tween_playback.cpp). Records never move, so a step keeps a reference to its
+    // own and checks after every callback that it is still the same live tween.
+    static bool IsLive(const TweenRecord& r, std::uint32_t generation) {
         return r.generation == generation && r.state == TweenSlotState::Live;
     }
+    bool IsLive(std::uint32_t index, std::uint32_t generation) {
+        return IsLive(pool_.record(index), generation);
+    }
+    // Advances every running tween by its frame time; tweens started meanwhile wait.
+    void StepRunning(double scaled, double unscaled);
     void Advance(std::uint32_t index, double to, bool finishing);
-    void StepTweener(std::uint32_t index, std::uint32_t generation, double to, bool finishing,
-                     Object* target);
+    void Advance(TweenRecord& r, std::uint32_t index, double to, bool finishing);
+    void StepTweener(TweenRecord& r, std::uint32_t index, std::uint32_t generation, double to,
+                     bool finishing, Object* target);
     void StepSequence(std::uint32_t index, std::uint32_t generation, double to, bool finishing);
     bool PlayChildren(std::uint32_t index, std::uint32_t generation, double upTo);
     bool Rewind(std::uint32_t index, std::uint32_t generation);
-    bool ResolveTarget(std::uint32_t index, Object*& target);
+    bool ResolveTarget(const TweenRecord& r, std::uint32_t index, Object*& target);
     bool Capture(std::uint32_t index, std::uint32_t generation);
     bool Render(std::uint32_t index, std::uint32_t generation, double progress);
     // The same on a target already resolved.
-    bool RenderOn(std::uint32_t index, std::uint32_t generation, double progress, Object* target);
+    bool RenderOn(TweenRecord& r, std::uint32_t index, std::uint32_t generation, double progress,
+                  Object* target);
     // Resolves the target again where the step will use it (after a callback may have removed
     // it); false, with the tween ended, when it is gone.
-    bool Reresolve(std::uint32_t index, Object*& target);
+    bool Reresolve(const TweenRecord& r, std::uint32_t index, Object*& target);
     void Call(std::uint32_t index, TweenEvent event);
     void Finish(std::uint32_t index);
     void MarkDead(std::uint32_t index);
@@ -143,6 +150,8 @@ class TweenSystem final : public WorldSystem {
     std::vector<std::uint32_t> pending_;  // created since the last tween phase
     std::vector<std::uint32_t> running_;  // top-level tweens and sequences, in start order
     std::uint64_t nextSerial_ = 0;
+    std::uint64_t deaths_ = 0;       // tweens marked dead so far
+    std::uint64_t deathsSwept_ = 0;  // deaths_ when running_ was last swept of them
 };
 
 // The tween system of a world, created on first use.

@@ -63,6 +63,15 @@ TEST(Ease, KnownValues) {
     }
 }
 
+TEST(Ease, EachEasesPlainFunctionIsThatEase) {
+    for (Ease e : kAll) {
+        SCOPED_TRACE(static_cast<int>(e));
+        const engine::EaseFunction f = engine::EaseFunctionOf(e);
+        for (float t : {-0.5f, 0.0f, 0.1f, 0.37f, 0.5f, 0.83f, 1.0f, 1.5f})
+            EXPECT_EQ(f(t), EvaluateEase(e, t));
+    }
+}
+
 TEST(Ease, DefaultIsQuadraticEaseOut) {
     EXPECT_EQ(engine::kDefaultEase, Ease::OutQuad);
 }

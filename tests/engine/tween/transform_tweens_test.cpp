@@ -102,11 +102,12 @@ TEST_F(TransformTweens, RotateZTakesTheShorterWayAndKeepsXAndY) {
         Frames(30);
         EXPECT_LT(AngleGap(piece.localEulerAngles().z, c.to), 1e-2f);
     }
-    piece.SetLocalEulerAngles({30, 0, 0});
+    // Both other angles, so their order of composition shows too.
+    piece.SetLocalEulerAngles({30, 20, 0});
     tween::LocalRotateZ(piece, 45, 0.5f);
     Frames(30);
     const Vec3 e = piece.localEulerAngles();
     EXPECT_LT(AngleGap(e.x, 30), 1e-2f);
-    EXPECT_LT(AngleGap(e.y, 0), 1e-2f);
+    EXPECT_LT(AngleGap(e.y, 20), 1e-2f);
     EXPECT_LT(AngleGap(e.z, 45), 1e-2f);
 }

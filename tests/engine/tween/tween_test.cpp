@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "tween/tween_fixture.hpp"
@@ -90,6 +91,36 @@ TEST_F(Tweens, OvershootClampsToTheEndAndLoopsCarryItIntoTheNextPass) {
     Frames(600);
     EXPECT_TRUE(forever.IsActive());
     EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(Tweens, EndlessLoopsLandExactlyWhereTheRemainderOfTheirTimeSays) {
+    // Steps within a pass, across one or many passes, onto a pass's end, and back over a
+    // pass when the delay grows: each value is the remainder of the time, to the bit. The
+    // shorter lengths pass more times than a pass count keeps exactly.
+    struct Step {
+        double seconds;
+        float delay;
+    };
+    const Step steps[] = {{0.35, 0},    {0.01, 0},     {0.01, 0},    {0.09, 0},
+                          {1.0, 0},     {0.1, 0},      {0.0625, 0},  {7.3, 0},
+                          {0.2, 0.15f}, {0.01, 0.15f}, {0.2, 0.05f}, {100, 0.05f}};
+    for (const float length : {0.1f, 1e-9f, 1e-30f}) {
+        SCOPED_TRACE(length);
+        engine::World w;
+        float value = -1;
+        Tween endless = engine::Tweens(w)
+                            .Value(0.f, 1.f, length, [&](float v) { value = v; })
+                            .SetEase(Ease::Linear)
+                            .SetLoops(-1);
+        double position = 0;
+        for (const Step& step : steps) {
+            endless.SetDelay(step.delay);
+            w.Tick(step.seconds);
+            position += w.time().deltaTime();
+            SCOPED_TRACE(position);
+            EXPECT_EQ(value, static_cast<float>(std::fmod(position - step.delay, length) / length));
+        }
+    }
 }
 
 TEST_F(Tweens, CustomEasesShapeTheValue) {
