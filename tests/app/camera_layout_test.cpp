@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +40,18 @@ struct Shape {
     int width, height;
     engine::SafeInsets insets;
 };
+
+const Shape kPhones[] = {
+    {"9:16", 540, 960, {}},
+    // 390 x 844 points at three pixels a point, with a notch and a home bar.
+    {"9:19.5 with insets", 1170, 2532, {0, 141, 0, 102}},
+    {"9:21", 360, 840, {}},
+};
+
+void SetScreen(engine::World& world, const Shape& shape) {
+    world.screen().SetSize(shape.width, shape.height);
+    world.screen().SetSafeInsets(shape.insets);
+}
 
 // Plays `outcomes` outcomes with the planner, calling `look` after every frame.
 template <class Look>
@@ -80,19 +94,12 @@ bool Intersect(const json& a, const json& b) {
 // first frame it stands on the road, is inside the screen and below the top band, and so is
 // its health label; no arrow flies off the top.
 TEST(CameraLayout, EveryEnemyArrivesOnScreenBelowTheTopBand) {
-    const Shape shapes[] = {
-        {"9:16", 540, 960, {}},
-        // 390 x 844 points at three pixels a point, with a notch and a home bar.
-        {"9:19.5 with insets", 1170, 2532, {0, 141, 0, 102}},
-        {"9:21", 360, 840, {}},
-    };
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     const game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
-    for (const Shape& shape : shapes) {
+    for (const Shape& shape : kPhones) {
         SCOPED_TRACE(shape.name);
         engine::World world;
-        world.screen().SetSize(shape.width, shape.height);
-        world.screen().SetSafeInsets(shape.insets);
+        SetScreen(world, shape);
         world.random().Seed(1);
         game::StartGame(world, content);
         std::set<std::string> onRoad;
@@ -138,19 +145,14 @@ TEST(CameraLayout, EveryEnemyArrivesOnScreenBelowTheTopBand) {
 // Before PLAY on a later level, the window's buttons below the field (the two upgrades and PLAY)
 // all lie under its nearest row: the player sees every cell while choosing what to buy.
 TEST(CameraLayout, TheStartScreensButtonsLeaveTheWholeFieldInView) {
-    const Shape shapes[] = {
-        {"9:16", 540, 960, {}},
-        {"9:19.5 with insets", 1170, 2532, {0, 141, 0, 102}},
-        {"9:21", 360, 840, {}},
-        {"3:4", 768, 1024, {}},
-    };
+    std::vector<Shape> shapes(std::begin(kPhones), std::end(kPhones));
+    shapes.push_back({"3:4", 768, 1024, {}});
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     const game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
         engine::World world;
-        world.screen().SetSize(shape.width, shape.height);
-        world.screen().SetSafeInsets(shape.insets);
+        SetScreen(world, shape);
         engine::PrefsStore& store = world.prefs().store();
         using Game::Scripts::Gameplay::TutorialController;
         store.SetString(TutorialController::TUTORIALCOMPLITE, TutorialController::TUTORIALCOMPLITE);
