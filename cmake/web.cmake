@@ -28,13 +28,21 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
-# The page's build (the Release one) goes over a phone's connection: built for size. Not
-# optimised across the whole program: this clang's link-time optimisation together with
-# WebAssembly's exceptions miscompiles code that throws (the wasm unit tests crash with "table
-# index is out of bounds" under -flto and pass without it), which costs about 7 KB of brotli.
+# The page's build (the Release one) goes over a phone's connection: built for size. emscripten's
+# -Oz also turns off inlining of everything not declared inline; inlining what the size
+# optimiser judges worth it makes the page 9.8 KB of brotli smaller. Not optimised across the
+# whole program: with inlining on, that passes the wasm unit tests but makes the page larger
+# (+1.6 KB of brotli, though 13 KB smaller uncompressed); with -Oz's own setting the result
+# crashes in libc++'s file streams (a program that writes a file through a temporary
+# std::ofstream and reads it back dies with "null function or function signature mismatch",
+# which is how the wasm unit tests failed under -flto).
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
-  set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELEASE "-Oz -finline-functions -DNDEBUG")
 endif()
+# Float-to-int conversions that saturate instead of trapping, and sign extension, as single
+# instructions rather than guarded sequences: every browser with WebAssembly exceptions has them.
+add_compile_options(-mnontrapping-fptoint -msign-ext)
+add_link_options(-mnontrapping-fptoint -msign-ext)
 
 # Test sources that need real processes (fork/spawn/kill) or special files (FIFOs, devices) and
 # so cannot run as WebAssembly. Paths are relative to tests/.
@@ -77,6 +85,7 @@ endfunction()
 function(bb_web_node_executable target)
   # NODERAWFS: the tests read the repo's content folder and make scratch folders on disk.
   set(env_js ${PROJECT_SOURCE_DIR}/cmake/node_test_env.js)
+  target_link_libraries(${target} PRIVATE engine_posix_files)
   # -O1 last: the link's own optimisation of a test program took half a minute and made it run
   # no faster; its code is still compiled as the build type says.
   target_link_options(${target} PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1

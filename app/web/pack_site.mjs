@@ -1,8 +1,9 @@
 // Turns the page's build folder into the site that is deployed: shortens the page's script
-// (emscripten without its closure compiler keeps every long local name), copies the manifest and
-// its icons beside the page, writes the offline worker (sw.js) with this build's version and the
-// digest of every file it keeps, and puts a brotli (.br) and a gzip (.gz) copy beside each file
-// for the server to send as they are. Run after every link; running it again gives the same.
+// (emscripten without its closure compiler keeps every long local name), copies the manifest
+// and its icons beside the page, writes the offline worker (sw.js, shortened too) with this
+// build's version and the digest of every file it keeps, and puts a brotli (.br) and a gzip
+// (.gz) copy beside each file for the server to send as they are. Run after every link;
+// running it again gives the same.
 //   node app/web/pack_site.mjs DIR
 import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
@@ -72,8 +73,10 @@ export async function packSite(dir) {
         .digest('base64');
   }
   const version = createHash('sha256').update(JSON.stringify(files)).digest('hex').slice(0, 16);
-  const worker = readFileSync(join(source, WORKER), 'utf8')
-      .replace('__SITE__', JSON.stringify({version, files}));
+  // Shortened like the script (its event handlers are found by the events' names, not its own).
+  const {code: worker} = await minify(readFileSync(join(source, WORKER), 'utf8')
+      .replace('__SITE__', JSON.stringify({version, files})),
+  {ecma: 2020, toplevel: true, compress: {passes: 2}, format: {comments: false}});
   writeFileSync(join(dir, WORKER), worker);
   for (const name of [...SHELL, WORKER]) compress(dir, name);
   return version;

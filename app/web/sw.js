@@ -19,7 +19,8 @@ async function fillCache() {
       // Revalidated, so the page's own fresh downloads are reused, and checked against this
       // build's digest: a host caught halfway through a deploy fails the install, the old build
       // goes on, and the next start tries again.
-      const response = await fetch(name, {cache: 'no-cache', integrity});
+      const response = name === INDEX ? await fetchPage(integrity) :
+          await fetch(name, {cache: 'no-cache', integrity});
       if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
       await cache.put(name, response);
     }));
@@ -27,6 +28,19 @@ async function fillCache() {
     await caches.delete(CACHE);
     throw error;
   }
+}
+
+// Players mostly open the folder's own address: the page downloaded there is then reused, not
+// fetched again under its file name. A host that serves no page (or another one) there, or
+// sends it on elsewhere, gets the file name.
+async function fetchPage(integrity) {
+  try {
+    const response = await fetch('./', {cache: 'no-cache', integrity});
+    if (response.ok && !response.redirected) return response;
+  } catch {
+    // not this build's page: try its file name
+  }
+  return fetch(INDEX, {cache: 'no-cache', integrity});
 }
 
 self.addEventListener('activate', (event) => {

@@ -15,9 +15,11 @@ void Behaviour::SetEnabled(bool value) {
     if (value && !enableCalled_) {
         enableCalled_ = true;
         go.world().startPending_ = go.world().startPending_ || !started_;
+        go.world().SetRunning(*this, true);
         OnEnable();
     } else if (!value && enableCalled_) {
         enableCalled_ = false;
+        go.world().SetRunning(*this, false);
         OnDisable();
     }
 }

@@ -146,8 +146,7 @@ void World::ActivateTree(GameObject& go) {
 }
 
 void World::RegisterBehaviour(Behaviour& b) {
-    pendingBehaviours_.push_back(
-        {b.executionOrder_, b.sequence_, b.Id(), time_.frameCount(), b.hooks_});
+    pendingBehaviours_.push_back({b.executionOrder_, b.sequence_, b.Id(), time_.frameCount()});
 }
 
 void World::Activate(Behaviour& b) {
@@ -162,6 +161,7 @@ void World::Activate(Behaviour& b) {
     if (b.enabled_ && !b.enableCalled_ && go.activeInHierarchy_ && !go.removing_) {
         b.enableCalled_ = true;
         startPending_ = startPending_ || !b.started_;
+        SetRunning(b, true);
         b.OnEnable();
     }
 }
@@ -169,6 +169,7 @@ void World::Activate(Behaviour& b) {
 void World::Deactivate(Behaviour& b) {
     if (b.enableCalled_) {
         b.enableCalled_ = false;
+        SetRunning(b, false);
         b.OnDisable();
     }
     routines_.StopAllOwnedBy(b.Id());
@@ -278,8 +279,6 @@ void World::ProcessDestroys() {
     if (behavioursNeedCompaction_) {
         auto gone = [](const BehaviourEntry& e) { return ObjectDB::Resolve(e.id) == nullptr; };
         std::erase_if(behaviours_, gone);
-        std::erase_if(updaters_, gone);
-        std::erase_if(lateUpdaters_, gone);
         std::erase_if(pendingBehaviours_, gone);
         behavioursNeedCompaction_ = false;
     }
@@ -306,27 +305,48 @@ void World::MergePendingBehaviours() {
               [](const BehaviourEntry& a, const BehaviourEntry& b) {
                   return Before(a.order, a.sequence, b.order, b.sequence);
               });
-    MergeInto(behaviours_, 0);
-    MergeInto(updaters_, Behaviour::kUpdateHook);
-    MergeInto(lateUpdaters_, Behaviour::kLateUpdateHook);
+    MergeIntoBehaviours();
+    // Room for every behaviour to run, so enabling one in a frame never grows a run list.
+    updaters_.reserve(behaviours_.size());
+    lateUpdaters_.reserve(behaviours_.size());
 }
 
-// Merges the starting entries with `hook` (all of them for 0) into a list in run order.
-void World::MergeInto(std::vector<BehaviourEntry>& list, std::uint8_t hook) {
+// Merges the starting entries into the list of all behaviours, in run order.
+void World::MergeIntoBehaviours() {
     mergeScratch_.clear();
-    auto kept = list.begin();
+    auto kept = behaviours_.begin();
     for (const BehaviourEntry& e : starting_) {
-        if (hook != 0 && !(e.hooks & hook))
-            continue;
-        for (; kept != list.end() && Before(kept->order, kept->sequence, e.order, e.sequence);
+        for (;
+             kept != behaviours_.end() && Before(kept->order, kept->sequence, e.order, e.sequence);
              ++kept)
             mergeScratch_.push_back(*kept);
         mergeScratch_.push_back(e);
     }
-    if (mergeScratch_.empty())
-        return;  // none of them has this hook
-    mergeScratch_.insert(mergeScratch_.end(), kept, list.end());
-    list.swap(mergeScratch_);
+    mergeScratch_.insert(mergeScratch_.end(), kept, behaviours_.end());
+    behaviours_.swap(mergeScratch_);
+}
+
+bool World::RunsBefore(const RunEntry& a, const RunEntry& b) {
+    return Before(a.order, a.sequence, b.order, b.sequence);
+}
+
+void World::SetRunning(const Behaviour& b, bool running) {
+    if (!b.started_)
+        return;
+    ++runChanges_;
+    const RunEntry entry{b.executionOrder_, b.sequence_, b.Id()};
+    auto update = [&](std::vector<RunEntry>& list) {
+        auto at = std::lower_bound(list.begin(), list.end(), entry, RunsBefore);
+        const bool listed = at != list.end() && at->sequence == entry.sequence;
+        if (running && !listed)
+            list.insert(at, entry);
+        else if (!running && listed)
+            list.erase(at);
+    };
+    if (b.hooks_ & Behaviour::kUpdateHook)
+        update(updaters_);
+    if (b.hooks_ & Behaviour::kLateUpdateHook)
+        update(lateUpdaters_);
 }
 
 void World::StartPass() {
@@ -339,18 +359,28 @@ void World::StartPass() {
         auto* b = static_cast<Behaviour*>(ObjectDB::Resolve(behaviours_[i].id));
         if (b && b->enableCalled_ && !b->started_) {
             b->started_ = true;
+            SetRunning(*b, true);
             b->Start();
         }
     }
 }
 
 template <class Hook>
-void World::ForEachRunning(const std::vector<BehaviourEntry>& list, Hook hook) {
-    // Behaviours made meanwhile wait in pendingBehaviours_, so the list stays as it is.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        auto* b = static_cast<Behaviour*>(ObjectDB::Resolve(list[i].id));
-        if (b && b->enableCalled_ && b->started_)
+void World::ForEachRunning(const std::vector<RunEntry>& list, Hook hook) {
+    // A hook may enable or disable behaviours, which joins them to or takes them from the list
+    // at once. After such a call the walk goes on from the first one after the one just called:
+    // every behaviour further on that runs when its turn comes is called, and none twice.
+    for (std::size_t i = 0; i < list.size();) {
+        const RunEntry entry = list[i];
+        const std::uint64_t changes = runChanges_;
+        if (auto* b = static_cast<Behaviour*>(ObjectDB::Resolve(entry.id)))
             hook(*b);
+        if (runChanges_ == changes) {
+            ++i;
+            continue;
+        }
+        i = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), entry, RunsBefore) -
+                                     list.begin());
     }
 }
 

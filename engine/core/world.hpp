@@ -98,8 +98,13 @@ class World {
         std::uint64_t sequence;
         ObjectId id;
         std::int64_t frame;  // frame count when it was added
-        std::uint8_t hooks;  // Behaviour::Hook bits its type overrides
     };
+    struct RunEntry {
+        int order;
+        std::uint64_t sequence;
+        ObjectId id;
+    };
+    static bool RunsBefore(const RunEntry& a, const RunEntry& b);
 
     void RegisterBehaviour(Behaviour& b);
     void Activate(Behaviour& b);
@@ -109,11 +114,14 @@ class World {
     void RemoveTree(GameObject& root);
     void ProcessDestroys();
     void MergePendingBehaviours();
-    void MergeInto(std::vector<BehaviourEntry>& list, std::uint8_t hook);
+    void MergeIntoBehaviours();
     void StartPass();
     void ForEachSystem(void (WorldSystem::*phase)());
+    // A behaviour that has started and is enabled on an active object runs: it is in the run
+    // lists of the hooks its type has. Called as soon as either changes.
+    void SetRunning(const Behaviour& b, bool running);
     template <class Hook>
-    void ForEachRunning(const std::vector<BehaviourEntry>& list, Hook hook);
+    void ForEachRunning(const std::vector<RunEntry>& list, Hook hook);
     void AttachRoot(GameObject& go, Scene& scene);
     void DetachRoot(GameObject& go);
     void SetSceneRecursive(GameObject& go, Scene* scene);
@@ -129,11 +137,13 @@ class World {
     SceneManager scenes_{*this};
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    // Every registered behaviour in run order (the start pass), and the ones whose type has an
-    // Update or a LateUpdate, in the same order.
+    // Every registered behaviour in run order (the start pass).
     std::vector<BehaviourEntry> behaviours_;
-    std::vector<BehaviourEntry> updaters_;
-    std::vector<BehaviourEntry> lateUpdaters_;
+    // The running ones whose type has an Update or a LateUpdate, in the same order: a frame
+    // looks only at these, not at every pooled and disabled behaviour.
+    std::vector<RunEntry> updaters_;
+    std::vector<RunEntry> lateUpdaters_;
+    std::uint64_t runChanges_ = 0;  // counts changes to the two lists above
     std::vector<BehaviourEntry> pendingBehaviours_;
     std::vector<BehaviourEntry> starting_;      // the pending ones due now, sorted
     std::vector<BehaviourEntry> mergeScratch_;  // kept, so merging allocates nothing once grown

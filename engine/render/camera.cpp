@@ -47,8 +47,8 @@ Camera::Projection Camera::ProjectionNow() const {
         made_.orthographicSize == orthographicSize && made_.width == screen.width() &&
         made_.height == screen.height() && t.UnchangedSince(made_.tick))
         return projection_;
-    made_ = {Transform::PoseClock(), true,           orthographic,   fieldOfView,
-             orthographicSize,       screen.width(), screen.height()};
+    made_ = {Transform::PoseClock(), made_.version + 1, true,           orthographic, fieldOfView,
+             orthographicSize,       screen.width(),    screen.height()};
     projection_ = {t.rotation().Inverse(),
                    t.position(),
                    orthographic,

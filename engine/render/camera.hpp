@@ -39,6 +39,9 @@ class Camera : public Behaviour {
         Vec3 ToScreen(Vec3 world) const;
     };
     Projection ProjectionNow() const;
+    // Changes each time ProjectionNow() has to work the projection out again (the camera moved,
+    // or its settings or the screen changed): what was placed with the same number still holds.
+    std::uint64_t projectionVersion() const { return made_.version; }
 
     // x, y in pixels (bottom-left origin); z is the depth along the camera's forward axis.
     Vec3 WorldToScreenPoint(Vec3 world) const { return ProjectionNow().ToScreen(world); }
@@ -58,6 +61,7 @@ class Camera : public Behaviour {
     // many times a frame, mostly with nothing changed in between.
     struct Made {
         std::uint64_t tick = 0;  // the pose clock then
+        std::uint64_t version = 0;
         bool valid = false;
         bool orthographic = false;
         float fieldOfView = 0, orthographicSize = 0;

@@ -1,5 +1,5 @@
-// Native builds: the file operations are the POSIX ones.
-#ifndef __EMSCRIPTEN__
+// The file operations on a POSIX file system: native builds, and the browser build's tests
+// under Node.
 #include "engine/storage/file_io_posix.hpp"
 
 namespace engine {
@@ -24,4 +24,3 @@ MoveAsideResult CopyFileAside(const std::filesystem::path& path, std::string_vie
 }
 
 }  // namespace engine
-#endif  // __EMSCRIPTEN__

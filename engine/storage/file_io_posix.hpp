@@ -1,6 +1,6 @@
 #pragma once
-// The POSIX bodies of the file operations (file_io.hpp). Native builds use them directly; the
-// browser build falls back to them when the page has no storage of its own (tests under Node).
+// The POSIX bodies of the file operations (file_io.hpp): native builds use them, and so do the
+// browser build's tests under Node (the page itself has no file system).
 #include <sys/types.h>
 
 #include "engine/storage/file_io.hpp"

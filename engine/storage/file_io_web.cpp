@@ -1,20 +1,24 @@
-// Browser bodies of the file operations: saved files live in the page's localStorage, written
-// synchronously, so a save survives a reload or a closed tab at once. Files that were never
-// saved (the content packaged with the page) are read from the in-memory file system, and
-// where there is no localStorage (tests under Node) everything goes to the file system.
-#ifdef __EMSCRIPTEN__
+// The browser page's file operations. The page has no file system: the files packaged into it
+// (its content and label font) are read from the table built into the program, and saved files
+// live in the page's localStorage, written synchronously, so a save survives a reload or a
+// closed tab at once. Where the browser keeps no storage for the page (turned off, or refused),
+// saving fails with a message and the game goes on unsaved. Only the page links this; the tests
+// under Node link the POSIX bodies instead.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
-#include "engine/storage/file_io_posix.hpp"
+#include "engine/storage/file_io.hpp"
+#include "engine/storage/packaged_files.hpp"
+#include "engine/storage/plain_path.hpp"
+#include "engine/storage/resolved_path.hpp"
 
 namespace {
 
 // clang-format off
-EM_JS(int, bb_storage_available, (), {
-    try { return typeof window !== 'undefined' && !!window.localStorage; } catch (e) { return 0; }
-});
 EM_JS(char*, bb_storage_get, (const char* key), {
     try {
         var value = window.localStorage.getItem(UTF8ToString(key));
@@ -48,23 +52,43 @@ bool Stored(const std::string& key, std::string& out) {
     return true;
 }
 
+using engine::PackagedFile;
+
+const PackagedFile* Packaged(const std::filesystem::path& path) {
+    const std::optional<std::string> name = engine::PlainPath(path.string());
+    if (!name)
+        return nullptr;
+    const PackagedFile* end = engine::kPackagedFiles + engine::kPackagedFileCount;
+    const PackagedFile* at = std::lower_bound(
+        engine::kPackagedFiles, end, *name,
+        [](const PackagedFile& file, const std::string& wanted) { return file.path < wanted; });
+    return at != end && at->path == *name ? at : nullptr;
+}
+
 }  // namespace
 
 namespace engine {
 
-FileReadResult ReadFileBytes(const std::filesystem::path& path, Links links) {
+// Packaged files hold no links, so the path alone says where it leads.
+bool ResolvesInside(const std::filesystem::path& root, const std::filesystem::path& relative) {
+    const std::optional<std::string> base = PlainPath(root.string());
+    const std::optional<std::string> full = PlainPath((root / relative).string());
+    return base && full && PlainPathInside(*base, *full);
+}
+
+FileReadResult ReadFileBytes(const std::filesystem::path& path, Links) {
     FileReadResult result;
-    if (bb_storage_available() && Stored(Key(path), result.bytes)) {
+    if (const PackagedFile* file = Packaged(path)) {
+        result.bytes = file->bytes;
         result.status = FileReadResult::Status::Ok;
-        return result;
+    } else if (Stored(Key(path), result.bytes)) {
+        result.status = FileReadResult::Status::Ok;
     }
-    return posix::ReadFileBytes(path, links);
+    return result;
 }
 
 std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
                                             std::string_view bytes) {
-    if (!bb_storage_available())
-        return posix::WriteFileDurably(path, bytes);
     if (bytes.find('\0') != std::string_view::npos)
         return "cannot store " + path.string() + ": the bytes hold a NUL";
     if (!bb_storage_set(Key(path).c_str(), std::string(bytes).c_str()))
@@ -72,17 +96,13 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& path,
     return std::nullopt;
 }
 
-std::optional<std::string> KeepAsBackup(const std::filesystem::path& file,
+std::optional<std::string> KeepAsBackup(const std::filesystem::path&,
                                         const std::filesystem::path& backup,
                                         std::string_view bytes) {
-    if (!bb_storage_available())
-        return posix::KeepAsBackup(file, backup, bytes);
     return WriteFileDurably(backup, bytes);
 }
 
 MoveAsideResult CopyFileAside(const std::filesystem::path& path, std::string_view bytes) {
-    if (!bb_storage_available())
-        return posix::CopyFileAside(path, bytes);
     MoveAsideResult result;
     const std::string stamp =
         path.string() + ".corrupt-" + std::to_string(static_cast<long long>(bb_wall_clock_ms()));
@@ -102,8 +122,6 @@ MoveAsideResult CopyFileAside(const std::filesystem::path& path, std::string_vie
 }
 
 MoveAsideResult MoveFileAside(const std::filesystem::path& path) {
-    if (!bb_storage_available())
-        return posix::MoveFileAside(path);
     std::string bytes;
     if (!Stored(Key(path), bytes))
         return {{}, path.string() + " is not in the browser's storage"};
@@ -114,4 +132,3 @@ MoveAsideResult MoveFileAside(const std::filesystem::path& path) {
 }
 
 }  // namespace engine
-#endif  // __EMSCRIPTEN__

@@ -41,8 +41,12 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 
 const std::vector<UiElement>& UiSystem::CollectElements() {
     walker_.Collect(canvases_, elements_);
-    elementsStale_ = false;
     return elements_;
+}
+
+void UiSystem::CollectTargets() {
+    walker_.CollectTargets(canvases_, targets_);
+    targetsStale_ = false;
 }
 
 bool UiSystem::IsPointerOverUi(int fingerId) const {
@@ -55,7 +59,7 @@ bool UiSystem::IsPointerOverUi(int fingerId) const {
 void UiSystem::OnInput() {
     // A finger whose touch is gone (it ended last frame) has nothing more to say.
     std::erase_if(pointers_, [&](const Pointer& p) { return !input_.FindTouch(p.fingerId); });
-    CollectElements();
+    CollectTargets();
     for (const Touch& touch : input_.touches())
         Route(touch);
     primaryOverUi_ = Hit(input_.pointer().position) != nullptr;
@@ -63,11 +67,10 @@ void UiSystem::OnInput() {
 
 const UiElement* UiSystem::Hit(Vec2 screenPoint) {
     // Handlers may have moved, hidden or removed elements: look at the UI as it is now.
-    if (elementsStale_)
-        CollectElements();
-    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
-        if (it->node.blocksRaycasts && it->graphic->raycastTarget() &&
-            it->node.screenRect().Contains(screenPoint))
+    if (targetsStale_)
+        CollectTargets();
+    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
+        if (it->node.screenRect().Contains(screenPoint))
             return &*it;
     return nullptr;
 }
@@ -136,7 +139,7 @@ void UiSystem::Send(const Ref<GameObject>& target, Notice notice, const PointerE
         auto* handler = dynamic_cast<PointerHandler*>(c);
         if (!handler || !IsListening(*c))
             continue;
-        elementsStale_ = true;
+        targetsStale_ = true;
         switch (notice) {
             case Notice::Enter:
                 handler->OnPointerEnter(event);

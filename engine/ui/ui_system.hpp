@@ -60,6 +60,7 @@ class UiSystem : public WorldSystem {
     };
     enum class Notice { Enter, Exit, Down, Up, Click };
 
+    void CollectTargets();
     const UiElement* Hit(Vec2 screenPoint);
     Ref<GameObject> HandlerFor(const UiElement* hit) const;
     void Route(const Touch& touch);
@@ -70,7 +71,8 @@ class UiSystem : public WorldSystem {
     std::vector<ObjectId> canvases_;
     CanvasWalker walker_;
     std::vector<UiElement> elements_;
-    bool elementsStale_ = true;  // a handler ran since they were collected
+    std::vector<UiElement> targets_;  // what touches are tested against
+    bool targetsStale_ = true;        // a handler ran since they were collected
     std::vector<Pointer> pointers_;
     bool primaryOverUi_ = false;
 };

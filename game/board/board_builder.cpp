@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "game/board/cells/cell_template.hpp"
 #include "game/board/figures/figure_template.hpp"
 
@@ -26,6 +27,8 @@ BoardObjects BuildBoard(engine::World& world, const BoardContent& board,
 
     engine::GameObject& labelsObject = world.CreateObject("BoardLabels");
     labelsObject.AddComponent<engine::Canvas>().SetSortOrder(kLabelsSortOrder);
+    // Labels only show: touches go through them to the field, and the UI need not look at them.
+    labelsObject.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     engine::Transform& labels = labelsObject.transform();
 
     built.towers = std::move(towers);

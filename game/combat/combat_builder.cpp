@@ -5,6 +5,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_layout.hpp"
 #include "game/combat/effect_parts.hpp"
 #include "game/combat/enemy/enemy_template.hpp"
@@ -56,6 +57,8 @@ CombatObjects BuildCombat(engine::World& world, const CombatContent& content,
                           const CombatInputs& inputs) {
     engine::GameObject& labels = world.CreateObject("CombatLabels");
     labels.AddComponent<engine::Canvas>().SetSortOrder(kLabelsSortOrder);
+    // Labels only show: touches go through them to the field, and the UI need not look at them.
+    labels.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     // Enemies' health labels keep out of the towers' labels, added below.
     auto& keepOut = labels.AddComponent<Game::Scripts::Gameplay::LabelKeepOut>();
     CombatObjects built;

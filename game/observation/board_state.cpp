@@ -59,7 +59,10 @@ nlohmann::json ScreenPoint(engine::World& world, engine::Vec3 point) {
 nlohmann::json SpotJson(const ScreenSpot& spot) {
     if (!spot.shown)
         return nullptr;
-    return {{"x", spot.x}, {"y", spot.y}};
+    nlohmann::json at;
+    at["x"] = spot.x;
+    at["y"] = spot.y;
+    return at;
 }
 
 bool ReadInputOpen(ViewSources& game) {
@@ -97,14 +100,20 @@ nlohmann::json FieldState(engine::World& world) {
     if (!field.present)
         return nullptr;
     nlohmann::json cells = nlohmann::json::array();
-    for (const CellSeen& c : field.cells)
-        cells.push_back({{"x", c.x},
-                         {"y", c.y},
-                         {"busy", c.busy},
-                         {"highlight", HighlightName(c.highlight)},
-                         {"power", c.busy ? nlohmann::json(c.power) : nlohmann::json()},
-                         {"screen", SpotJson(c.screen)}});
-    return {{"columns", field.columns}, {"rows", field.rows}, {"cells", cells}};
+    for (const CellSeen& c : field.cells) {
+        nlohmann::json& cell = cells.emplace_back();
+        cell["x"] = c.x;
+        cell["y"] = c.y;
+        cell["busy"] = c.busy;
+        cell["highlight"] = HighlightName(c.highlight);
+        cell["power"] = c.busy ? nlohmann::json(c.power) : nlohmann::json();
+        cell["screen"] = SpotJson(c.screen);
+    }
+    nlohmann::json state;
+    state["columns"] = field.columns;
+    state["rows"] = field.rows;
+    state["cells"] = std::move(cells);
+    return state;
 }
 
 void ReadFigure(ViewSources& game, FigureSeen& out) {
@@ -133,12 +142,17 @@ nlohmann::json OfferedFigure(engine::World& world) {
     if (!figure.present)
         return nullptr;
     nlohmann::json blocks = nlohmann::json::array();
-    for (auto offset : figure.blocks)
-        blocks.push_back({offset.x, offset.y});
-    return {{"index", figure.index},
-            {"power", figure.power},
-            {"blocks", blocks},
-            {"screen", SpotJson(figure.screen)}};
+    for (auto offset : figure.blocks) {
+        nlohmann::json& block = blocks.emplace_back(nlohmann::json::array());
+        block.push_back(offset.x);
+        block.push_back(offset.y);
+    }
+    nlohmann::json state;
+    state["index"] = figure.index;
+    state["power"] = figure.power;
+    state["blocks"] = std::move(blocks);
+    state["screen"] = SpotJson(figure.screen);
+    return state;
 }
 
 namespace {
@@ -165,11 +179,12 @@ nlohmann::json TowersState(engine::World& world) {
         const auto& arrows = tower->Shooting().Arrows();
         const auto flying = std::count_if(arrows.begin(), arrows.end(),
                                           [](const auto& a) { return a && a->IsFlying(); });
-        towers.push_back({{"power", tower->TowerPower()},
-                          {"arrows", arrows.size()},
-                          {"flying", flying},
-                          {"broken", tower->IsBroken()},
-                          {"label", LabelRect(world, tower->PowerText())}});
+        nlohmann::json& state = towers.emplace_back();
+        state["power"] = tower->TowerPower();
+        state["arrows"] = arrows.size();
+        state["flying"] = flying;
+        state["broken"] = tower->IsBroken();
+        state["label"] = LabelRect(world, tower->PowerText());
     }
     return towers;
 }

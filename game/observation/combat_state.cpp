@@ -57,14 +57,15 @@ nlohmann::json EnemiesState(engine::World& world) {
             if (std::fabs(towers[i]->transform().position().x - at.x) <
                 std::fabs(towers[lane]->transform().position().x - at.x))
                 lane = i;
-        enemies.push_back({{"name", enemy.gameObject().name()},
-                           {"kind", dynamic_cast<const EnemyBomber*>(&enemy) ? "bomber" : "simple"},
-                           {"hp", enemy.CurrentHp()},
-                           {"max_hp", enemy.MaxHp()},
-                           {"lane", lane},
-                           {"distance", Horizontal(at, towers[lane]->transform().position())},
-                           {"screen", ScreenPoint(world, enemy.ModelTransform().position())},
-                           {"health_label", HealthLabelRect(world, enemy)}});
+        nlohmann::json& e = enemies.emplace_back();
+        e["name"] = enemy.gameObject().name();
+        e["kind"] = dynamic_cast<const EnemyBomber*>(&enemy) ? "bomber" : "simple";
+        e["hp"] = enemy.CurrentHp();
+        e["max_hp"] = enemy.MaxHp();
+        e["lane"] = lane;
+        e["distance"] = Horizontal(at, towers[lane]->transform().position());
+        e["screen"] = ScreenPoint(world, enemy.ModelTransform().position());
+        e["health_label"] = HealthLabelRect(world, enemy);
     };
     world.scenes().ForEachScene([&](const engine::Scene& scene) {
         for (const engine::GameObject* root : scene.rootObjects())
@@ -78,12 +79,15 @@ nlohmann::json EnemiesState(engine::World& world) {
 nlohmann::json ScreenState(engine::World& world) {
     const engine::Screen& screen = world.screen();
     const engine::SafeInsets& in = screen.safeInsets();
-    nlohmann::json state = {
-        {"width", screen.width()},
-        {"height", screen.height()},
-        {"safe_insets",
-         {{"left", in.left}, {"top", in.top}, {"right", in.right}, {"bottom", in.bottom}}},
-        {"hud_bottom", nullptr}};
+    nlohmann::json state;
+    state["width"] = screen.width();
+    state["height"] = screen.height();
+    nlohmann::json& insets = state["safe_insets"];
+    insets["left"] = in.left;
+    insets["top"] = in.top;
+    insets["right"] = in.right;
+    insets["bottom"] = in.bottom;
+    state["hud_bottom"] = nullptr;
     ViewSources game(world);
     const SceneUI* ui = game.Ui();
     if (!ui)

@@ -26,10 +26,12 @@ nlohmann::json ScreenRectJson(engine::World& world, const engine::Rect& rect) {
     if (rect.IsEmpty())
         return nullptr;
     const float height = static_cast<float>(world.screen().height());
-    return {{"x", rect.min.x},
-            {"y", height - rect.max.y},
-            {"width", rect.max.x - rect.min.x},
-            {"height", rect.max.y - rect.min.y}};
+    nlohmann::json box;
+    box["x"] = rect.min.x;
+    box["y"] = height - rect.max.y;
+    box["width"] = rect.max.x - rect.min.x;
+    box["height"] = rect.max.y - rect.min.y;
+    return box;
 }
 
 }  // namespace game::dev

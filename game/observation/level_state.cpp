@@ -45,14 +45,16 @@ nlohmann::json LevelState(engine::World& world) {
     if (!level.present)
         return nullptr;
     const auto* ui = world.FindFirstObjectOfType<SceneUI>();
-    return {{"number", level.number},
-            {"index", level.index},
-            {"title", ui->GameWindow().CurrentLevelText().text()},
-            {"started", level.started},
-            {"kills", level.kills},
-            {"total", level.total},
-            {"result", ResultName(level.result)},
-            {"turn", level.turn}};
+    nlohmann::json state;
+    state["number"] = level.number;
+    state["index"] = level.index;
+    state["title"] = ui->GameWindow().CurrentLevelText().text();
+    state["started"] = level.started;
+    state["kills"] = level.kills;
+    state["total"] = level.total;
+    state["result"] = ResultName(level.result);
+    state["turn"] = level.turn;
+    return state;
 }
 
 }  // namespace game::dev

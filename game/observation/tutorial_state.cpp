@@ -49,10 +49,14 @@ nlohmann::json TutorialState(engine::World& world) {
         return nullptr;
     if (std::string_view(tutorial.step) == StepName(Step::Done))
         return StepName(Step::Done);
-    nlohmann::json cell = nullptr;
-    if (tutorial.hasCell)
-        cell = {{"x", tutorial.cell.x}, {"y", tutorial.cell.y}};
-    return {{"step", tutorial.step}, {"cell", std::move(cell)}};
+    nlohmann::json state;
+    state["step"] = tutorial.step;
+    nlohmann::json& cell = state["cell"];
+    if (tutorial.hasCell) {
+        cell["x"] = tutorial.cell.x;
+        cell["y"] = tutorial.cell.y;
+    }
+    return state;
 }
 
 }  // namespace game::dev

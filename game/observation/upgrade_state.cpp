@@ -20,10 +20,12 @@ nlohmann::json UpgradesState(engine::World& world) {
     const UpgradesSeen upgrades = ReadOnce(world, ReadUpgrades);
     if (!upgrades.present)
         return nullptr;
-    return {{kButtonNames[static_cast<std::size_t>(Button::UpgradePower)],
-             upgrades.Price(Upgrade::Power)},
-            {kButtonNames[static_cast<std::size_t>(Button::UpgradeMoney)],
-             upgrades.Price(Upgrade::Money)}};
+    nlohmann::json prices;
+    prices[kButtonNames[static_cast<std::size_t>(Button::UpgradePower)]] =
+        upgrades.Price(Upgrade::Power);
+    prices[kButtonNames[static_cast<std::size_t>(Button::UpgradeMoney)]] =
+        upgrades.Price(Upgrade::Money);
+    return prices;
 }
 
 }  // namespace game::dev

@@ -69,11 +69,10 @@ void ReadButtons(ViewSources& game, std::array<ScreenSpot, kButtonNames.size()>&
         &window.PlayButton(), &window.RestartButton(), &window.SettingsButton(),
         &window.UpgradeTowerPowerButton(), &window.UpgradeMoneyButton(),
         &ui->VictoryWindow().ContinueButton(), &ui->LosingWindow().RestartButton(),
-        // The settings panel's switches and the developer button, found only while they are
-        // active (the sound and music switches by the choice each one flips, below).
-        world.FindFirstObjectOfType<UI::VibroButton>(), nullptr, nullptr,
-        world.FindFirstObjectOfType<DevPanelButton>(), rating ? &rating->CloseButton() : nullptr,
-        nullptr};
+        // The settings panel's switches and the developer button, shown only while drawn (the
+        // sound and music switches found by the choice each one flips, below).
+        game.VibrationButton(), nullptr, nullptr, game.DevButton(),
+        rating ? &rating->CloseButton() : nullptr, nullptr};
     std::array<bool, kButtonNames.size()> found{};
     for (const engine::UiElement& element : world.Use<engine::UiSystem>().CollectElements()) {
         if (const auto* s = element.graphic->gameObject().GetComponent<UI::SwitchButton>()) {

@@ -152,8 +152,11 @@ bool AdsService::Connected() const {
 }
 
 void AdsService::RecordRequest(const char* type, const std::string& placeName, bool shown) {
-    world().Use<AnalyticsService>().Send(
-        "ad_request", {{"type", type}, {"placement", placeName}, {"shown", shown}});
+    nlohmann::json properties;
+    properties["type"] = type;
+    properties["placement"] = placeName;
+    properties["shown"] = shown;
+    world().Use<AnalyticsService>().Send("ad_request", properties);
 }
 
 void AdsService::RestartPacing(float AdsSettings::*timer) {

@@ -103,11 +103,17 @@ void AnalyticsService::Send(std::string_view event, const nlohmann::json& proper
 }
 
 void AnalyticsService::Progression(const char* status, const std::string& name) {
-    Send("progression", {{"status", status}, {"name", name}});
+    nlohmann::json properties;
+    properties["status"] = status;
+    properties["name"] = name;
+    Send("progression", properties);
 }
 
 void AnalyticsService::Design(const std::string& name, float value) {
-    Send("design", {{"name", name}, {"value", value}});
+    nlohmann::json properties;
+    properties["name"] = name;
+    properties["value"] = value;
+    Send("design", properties);
 }
 
 }  // namespace Nimbrel::Scripts

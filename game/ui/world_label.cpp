@@ -31,11 +31,19 @@ void WorldLabel::LateUpdate() {
     const engine::Camera* camera = engine::Camera::main(world());
     if (!text || !camera)
         return;
-    engine::Vec3 screen = camera->WorldToScreenPoint(transform().position() + _links.offset);
-    float perUnit = engine::Canvas::ScaleFactor(world().screen());
+    const engine::Camera::Projection projection = camera->ProjectionNow();
+    const float perUnit = engine::Canvas::ScaleFactor(world().screen());
     engine::Transform& label = text->transform();
+    // A label over a standing object (a tower, an enemy between turns) stays where it is.
+    if (_placed.valid && _placed.camera == camera->Id() &&
+        _placed.projection == camera->projectionVersion() && _placed.perUnit == perUnit &&
+        transform().UnchangedSince(_placed.tick) && label.changedAt() <= _placed.tick)
+        return;
+    engine::Vec3 screen = projection.ToScreen(transform().position() + _links.offset);
     label.SetLocalPosition({screen.x / perUnit, screen.y / perUnit, 0});
     label.SetLocalScale(transform().lossyScale().x);
+    _placed = {true, engine::Transform::PoseClock(), camera->Id(), camera->projectionVersion(),
+               perUnit};
 }
 
 engine::Text& AttachWorldLabel(engine::GameObject& owner, engine::Transform& canvas,

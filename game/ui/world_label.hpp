@@ -20,7 +20,10 @@ class WorldLabel : public engine::Behaviour {
         // World offset from the object's origin to the label's centre.
         engine::Vec3 offset;
     };
-    void Link(const Links& links) { _links = links; }
+    void Link(const Links& links) {
+        _links = links;
+        _placed = {};
+    }
     const engine::Text& Text() const { return *_links.text; }
 
     void OnEnable() override;
@@ -29,7 +32,18 @@ class WorldLabel : public engine::Behaviour {
     void LateUpdate() override;
 
   private:
+    // What the label was last placed from: while none of it has changed (nor the label since),
+    // placing it again would write the same values.
+    struct Placed {
+        bool valid = false;
+        std::uint64_t tick = 0;  // the pose clock right after placing
+        engine::ObjectId camera;
+        std::uint64_t projection = 0;
+        float perUnit = 0;
+    };
+
     Links _links;
+    Placed _placed;
     void ShowText(bool value);
 };
 

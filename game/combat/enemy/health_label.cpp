@@ -31,21 +31,39 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
+// The number's rectangle and the bar's, its child, given the number's node.
+engine::Rect LabelRect(const engine::UiNode& number, const engine::RectLayout& bar) {
+    return Union(number.screenRect(), engine::ChildNode(number, bar.gameObject()).screenRect());
+}
+
 }  // namespace
+
+void LabelKeepOut::Add(engine::RectLayout& area) {
+    _areas.emplace_back(area);
+    _shown.reserve(_areas.size());
+}
+
+void LabelKeepOut::LateUpdate() {
+    _onCanvas = engine::FindNode(gameObject(), _canvasNode);
+    _shown.clear();
+    for (const engine::Ref<engine::RectLayout>& ref : _areas) {
+        const engine::RectLayout* area = ref.Get();
+        if (!area || !area->gameObject().activeInHierarchy())
+            continue;
+        const engine::Rect r = area->screenRect();
+        if (!r.IsEmpty())
+            _shown.push_back(r);
+    }
+}
 
 float LabelKeepOut::LiftFor(engine::Rect label) const {
     float lift = 0;
     // Lifting over one area may bring the label onto another above it; a few passes settle it.
     for (int pass = 0; pass < 4; ++pass) {
         float need = 0;
-        for (const engine::Ref<engine::RectLayout>& ref : _areas) {
-            const engine::RectLayout* area = ref.Get();
-            if (!area || !area->gameObject().activeInHierarchy())
-                continue;
-            const engine::Rect r = area->screenRect();
-            if (!r.IsEmpty() && Overlap(label, r, HealthLabel::kGap))
+        for (const engine::Rect& r : _shown)
+            if (Overlap(label, r, HealthLabel::kGap))
                 need = std::max(need, r.max.y + HealthLabel::kGap - label.min.y);
-        }
         if (need <= 0)
             break;
         lift += need;
@@ -60,7 +78,10 @@ engine::Rect HealthLabel::ScreenRect() const {
     const engine::RectLayout* bar = _links.bar.Get();
     if (!number || !bar || !number->gameObject().activeInHierarchy())
         return {};
-    return Union(number->screenRect(), bar->screenRect());
+    engine::UiNode node;
+    if (!engine::FindNode(number->gameObject(), node))
+        return {};
+    return LabelRect(node, *bar);
 }
 
 void HealthLabel::LateUpdate() {
@@ -73,9 +94,12 @@ void HealthLabel::LateUpdate() {
                                                      static_cast<float>(enemy->MaxHp())
                                                : 0.0f);
     const LabelKeepOut* keepOut = _links.keepOut.Get();
-    if (!keepOut)
+    const engine::RectLayout* bar = _links.bar.Get();
+    const engine::UiNode* canvas = keepOut ? keepOut->CanvasNode() : nullptr;
+    if (!canvas || !bar)
         return;
-    const float lift = keepOut->LiftFor(ScreenRect());
+    const float lift =
+        keepOut->LiftFor(LabelRect(engine::ChildNode(*canvas, number->gameObject()), *bar));
     if (lift <= 0)
         return;
     engine::Transform& t = number->transform();

@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect.hpp"
 #include "engine/ui/rect_layout.hpp"
+#include "engine/ui/ui_node.hpp"
 
 namespace Game::Scripts::Gameplay {
 
@@ -19,26 +20,42 @@ class EnemyBase;
 // The screen areas enemy labels keep out of: the towers' labels. On the labels' canvas.
 class LabelKeepOut : public engine::Behaviour {
   public:
-    void Add(engine::RectLayout& area) { _areas.emplace_back(area); }
-    // How far up (screen pixels) `label` must move to cover none of the areas.
+    // After the world labels (order 0) have followed their objects, before the health labels.
+    static constexpr int kExecutionOrder = 50;
+
+    void Add(engine::RectLayout& area);
+    // How far up (screen pixels) `label` must move to cover none of the areas, as they stood
+    // when this frame's late update placed them.
     float LiftFor(engine::Rect label) const;
+
+    // Where this object (the canvas the enemy labels are made under) is on screen, as this
+    // frame's late update found it; nullptr when it is on no canvas.
+    const engine::UiNode* CanvasNode() const { return _onCanvas ? &_canvasNode : nullptr; }
+
+    // Every enemy label asks about the same few areas and the same canvas each frame: their
+    // places on screen are worked out once a frame, not once for each label.
+    void LateUpdate() override;
 
   private:
     std::vector<engine::Ref<engine::RectLayout>> _areas;
+    std::vector<engine::Rect> _shown;  // this frame's areas that are on screen
+    engine::UiNode _canvasNode;
+    bool _onCanvas = false;
 };
 
 class HealthLabel : public engine::Behaviour {
   public:
-    // After the world labels (order 0) have followed their objects.
+    // After the world labels (order 0) have followed their objects and the keep-out areas have
+    // been placed (order 50).
     static constexpr int kExecutionOrder = 100;
     static constexpr float kGap = 4;  // screen pixels kept between a lifted label and the area
 
     struct Links {
         engine::Ref<EnemyBase> enemy;
         engine::Ref<engine::RectLayout> number;  // the world label's
-        engine::Ref<engine::RectLayout> bar;
+        engine::Ref<engine::RectLayout> bar;     // a child of the number's object
         engine::Ref<engine::Image> fill;
-        engine::Ref<LabelKeepOut> keepOut;
+        engine::Ref<LabelKeepOut> keepOut;  // on the object the number is made under
     };
     void Link(const Links& links) { _links = links; }
 

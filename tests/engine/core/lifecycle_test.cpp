@@ -125,6 +125,57 @@ TEST(Lifecycle, UpdatesOnlyWhatHasThemInRunOrder) {
                                "u2.Update", "e.LateUpdate", "l.LateUpdate"));
 }
 
+// An Update that enables, disables or removes others decides at once who else runs in this
+// frame: only those after it in run order, each once, as each stands when its turn comes.
+TEST(Lifecycle, AnUpdateThatSwitchesOthersChangesWhoRunsAfterItInTheSameFrame) {
+    struct Switcher : Writer {
+        std::vector<UpdateOnly*> enable, disable;
+        GameObject* remove = nullptr;
+        bool armed = false;
+        void Update() override {
+            Note("Update");
+            if (!armed)
+                return;
+            armed = false;
+            for (UpdateOnly* b : enable)
+                b->SetEnabled(true);
+            for (UpdateOnly* b : disable)
+                b->SetEnabled(false);
+            SetEnabled(false);  // off and on again: still called once
+            SetEnabled(true);
+            world().DestroyImmediate(*remove);
+        }
+    };
+    Journal j;
+    World world;
+    auto add = [&]<class T>(const char* label) -> T& {
+        T& b = world.CreateObject(label).AddComponent<T>();
+        b.j = &j;
+        b.label = label;
+        return b;
+    };
+    auto& before = add.operator()<UpdateOnly>("before");
+    auto& switcher = add.operator()<Switcher>("switcher");
+    auto& revived = add.operator()<UpdateOnly>("revived");
+    auto& stopped = add.operator()<UpdateOnly>("stopped");
+    auto& removed = add.operator()<UpdateOnly>("removed");
+    add.operator()<UpdateOnly>("kept");
+    world.Tick(kFrame);
+    before.SetEnabled(false);
+    revived.SetEnabled(false);
+    switcher.enable = {&before, &revived};
+    switcher.disable = {&stopped};
+    switcher.remove = &removed.gameObject();
+    switcher.armed = true;
+    j.clear();
+    world.Tick(kFrame);
+    EXPECT_THAT(j, ElementsAre("switcher.Update", "revived.Update", "kept.Update"));
+    j.clear();
+    world.Tick(kFrame);
+    EXPECT_THAT(j,
+                ElementsAre("before.Update", "switcher.Update", "revived.Update", "kept.Update"));
+}
+
 TEST(Lifecycle, DeactivationPropagatesThroughHierarchyAndReactivationDoesNotRestart) {
     Journal j;
     World world;
