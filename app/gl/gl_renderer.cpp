@@ -74,6 +74,12 @@ void SetColor(GLint location, engine::Color c) {
     glUniform3f(location, c.r, c.g, c.b);
 }
 
+void ReportError(GLenum status, const char* what) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%04x", status);
+    engine::Log::Error(std::string("GL error ") + hex + " while drawing " + what);
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(engine::GlyphAtlas& atlas)
@@ -156,6 +162,9 @@ bool GlRenderer::Start(std::string& error) {
                  GL_RED, GL_UNSIGNED_BYTE, nullptr);
     atlasFresh_ = true;
     errorReported_ = false;
+    // The first frame in a context checks every pass: a fault from the start is named at once.
+    checkPasses_ = true;
+    unnamedError_ = GL_NO_ERROR;
     const GLenum status = glGetError();
     if (status != GL_NO_ERROR) {
         error = "GL error " + std::to_string(status) + " while making the renderer's resources";
@@ -166,13 +175,33 @@ bool GlRenderer::Start(std::string& error) {
 }
 
 void GlRenderer::Check(const char* pass) {
+    if (!checkPasses_ || errorReported_)
+        return;
     const GLenum status = glGetError();
-    if (status == GL_NO_ERROR || errorReported_)
+    if (status == GL_NO_ERROR)
         return;
     errorReported_ = true;
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "0x%04x", status);
-    engine::Log::Error(std::string("GL error ") + hex + " while drawing " + pass);
+    ReportError(status, pass);
+}
+
+void GlRenderer::CheckFrame() {
+    if (errorReported_)
+        return;
+    if (checkPasses_) {
+        checkPasses_ = errorCheckFrames_ == 1;
+        framesToCheck_ = errorCheckFrames_;
+        // No pass of this frame showed the error again: it is reported as the frame's.
+        if (unnamedError_ != GL_NO_ERROR) {
+            errorReported_ = true;
+            ReportError(unnamedError_, "a frame");
+        }
+        return;
+    }
+    if (--framesToCheck_ > 0)
+        return;
+    framesToCheck_ = errorCheckFrames_;
+    unnamedError_ = glGetError();
+    checkPasses_ = unnamedError_ != GL_NO_ERROR;
 }
 
 void GlRenderer::UploadNewMeshes(const engine::MeshLibrary& library) {
@@ -378,6 +407,7 @@ void GlRenderer::Draw(const engine::RenderList& list, const sdl::Viewport& viewp
     DrawWorld(list);
     DrawUi(list, viewport);
     glDisable(GL_SCISSOR_TEST);
+    CheckFrame();
 }
 
 }  // namespace bb::gl

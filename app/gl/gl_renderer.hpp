@@ -46,6 +46,13 @@ class GlRenderer {
     // viewport.
     void Draw(const engine::RenderList& list, const sdl::Viewport& viewport, int fbWidth,
               int fbHeight);
+    // How often GL is asked for errors: after every pass of every frame (1, the default), or
+    // once every `frames` frames at the frame's end, when asking is dear. Asking waits until the
+    // GPU has caught up with every call so far: on a page, a round trip to the browser's GPU
+    // process that keeps the CPU and the GPU from working side by side. An error found at a
+    // frame's end has the next frame check each pass, to name the one it comes from; the first
+    // frame in a context always checks them.
+    void SetErrorCheckFrames(int frames) { errorCheckFrames_ = frames > 1 ? frames : 1; }
     const FrameStats& stats() const { return stats_; }
     const engine::FrameBatch& batch() const { return batch_; }
 
@@ -63,8 +70,10 @@ class GlRenderer {
     // Solids draw their near faces only.
     void DrawRuns(const std::vector<engine::InstanceRun>& runs);
     void DrawUi(const engine::RenderList& list, const sdl::Viewport& viewport);
-    // Reports the first GL error of a pass once, naming the pass.
+    // Reports the first GL error of a pass once, naming the pass, on the frames whose passes
+    // are checked.
     void Check(const char* pass);
+    void CheckFrame();
 
     engine::GlyphAtlas& atlas_;
     engine::TextLayout layout_;
@@ -72,6 +81,10 @@ class GlRenderer {
     FrameStats stats_;
     bool started_ = false;
     bool errorReported_ = false;
+    bool checkPasses_ = true;            // this frame asks after every pass
+    GLenum unnamedError_ = GL_NO_ERROR;  // found at a frame's end, its pass not yet named
+    int errorCheckFrames_ = 1;
+    int framesToCheck_ = 0;
     GLuint worldProgram_ = 0, uiProgram_ = 0;
     GLint uViewProjection_ = -1, uToLight_ = -1, uSky_ = -1, uGround_ = -1, uCamera_ = -1,
           uOrthographic_ = -1, uForward_ = -1, uShadow_ = -1, uShadowOpacity_ = -1,

@@ -83,8 +83,8 @@ mergeInto(LibraryManager.library, {
     status.contextRestores = restores;
   },
 
-  // The page's address may turn multisampling off (?msaa=0): software rasterisers in tests pay
-  // for every sample, phones' GPUs hardly do.
+  // The page's address may turn multisampling off (?msaa=0) where the screen would have it
+  // (multisample_policy.hpp): software rasterisers in tests pay for every sample.
   bb_page_wants_multisampling: function() {
     return new URLSearchParams(window.location.search).get('msaa') === '0' ? 0 : 1;
   },

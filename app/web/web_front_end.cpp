@@ -7,6 +7,7 @@
 
 #include "app/gl/font_file.hpp"
 #include "app/web/key_map.hpp"
+#include "app/web/multisample_policy.hpp"
 #include "app/web/one_tab.hpp"
 #include "app/web/page_bindings.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -44,7 +45,11 @@ bool WebFrontEnd::StartDrawing(std::string& error) {
     attributes.alpha = EM_FALSE;
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_TRUE;
-    attributes.antialias = bb_page_wants_multisampling() ? EM_TRUE : EM_FALSE;
+    // Chosen for the screen the page opens on: a context keeps its multisampling for life.
+    attributes.antialias =
+        WantsMultisampling(emscripten_get_device_pixel_ratio(), bb_page_wants_multisampling() != 0)
+            ? EM_TRUE
+            : EM_FALSE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     context_ = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context_ <= 0) {
@@ -52,6 +57,8 @@ bool WebFrontEnd::StartDrawing(std::string& error) {
         return false;
     }
     emscripten_webgl_make_context_current(context_);
+    // Each ask stalls the frame until the GPU process has caught up: about every 10 s.
+    renderer_.SetErrorCheckFrames(600);
     if (!renderer_.Start(error)) {
         error = "This browser cannot show the game: " + error;
         return false;
@@ -190,8 +197,8 @@ void WebFrontEnd::Frame() {
 
 // The canvas fills the page in CSS pixels; its backing store gets one pixel per device pixel so
 // shapes and text stay sharp on high-density screens. Checked every frame, which also follows
-// rotation, window resizing and browser zoom, with the page's safe-area insets and whether it is
-// a touch device held sideways.
+// rotation, window resizing and browser zoom, with the page's safe-area insets and whether it is a
+// touch device held sideways.
 void WebFrontEnd::FitCanvas() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);

@@ -81,6 +81,11 @@ void BuildDevPanel(engine::World& world, const DevContent& content, const DevInp
                                                   content.devButton, inputs.colours.secondaryButton,
                                                   "DEV", 48);
     PinToTopCorner(button.gameObject(), content.devButton);
+    // Under the settings panel like the window's other buttons: its shade covers the button and
+    // takes the taps on it while the game is paused.
+    Transform& window = inputs.gameWindow.transform();
+    if (const Transform* panel = window.Find("SettingsPanel"))
+        button.transform().SetSiblingIndex(panel->GetSiblingIndex());
     const UiColours colours = inputs.colours;
     button.Link({.devPanelWindowPrefab = {"DevPanelWindow",
                                           [content, colours](GameObject& root) {

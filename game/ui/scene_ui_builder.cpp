@@ -68,8 +68,8 @@ engine::Image& Coin(WidgetFactory& ui, Transform& parent, const std::string& nam
     return face;
 }
 
-// An upgrade button: what it buys across the top; under it its icon, its level ("level  N")
-// and its price beside a coin.
+// An upgrade button, laid out for a place 150 high: what it buys across the top; under it its
+// icon, its level ("level  N") and its price beside a coin.
 UI::GameWindow::UpgradeLinks BuildUpgradeButton(WidgetFactory& ui, Transform& root,
                                                 const UpgradeLook& look, const UiColours& colours) {
     MyButton& button = ui.Button(root, look.name, look.at, colours.upgradeOff, "", 40);
@@ -83,24 +83,24 @@ UI::GameWindow::UpgradeLinks BuildUpgradeButton(WidgetFactory& ui, Transform& ro
         t.SetRaycastTarget(false);
         return t;
     };
-    label(prefix + "Title", look.title, kSmallestText, {10, 6, w - 20, 60});
-    const UiRect icon{22, 72, 106, 106};
+    label(prefix + "Title", look.title, kSmallestText, {10, 4, w - 20, 56});
+    const UiRect icon{22, 62, 82, 82};
     if (look.money) {
         Coin(ui, face, prefix + "Icon", icon);
-        label(prefix + "IconMark", "$", 64, icon).SetColor(kCoinRim);
+        label(prefix + "IconMark", "$", 52, icon).SetColor(kCoinRim);
     } else {
         engine::Image& disc = ui.Panel(face, prefix + "Icon", {0, 0, 0, 0.22f}, icon.width / 2);
         PlaceInParent(disc.gameObject(), icon);
         disc.SetRaycastTarget(false);
-        label(prefix + "IconMark", "\u265C", 72, icon);  // a rook: a tower
+        label(prefix + "IconMark", "\u265C", 58, icon);  // a rook: a tower
     }
     const float right = icon.x + icon.width + 10;
     engine::Text& level =
-        label(prefix + "Level", "level  1", kSmallestText, {right + 14, 68, w - right - 24, 56});
+        label(prefix + "Level", "level  1", kSmallestText, {right + 14, 58, w - right - 24, 48});
     level.SetAlignment(engine::TextAlign::Left);
-    Coin(ui, face, prefix + "PriceCoin", {right + 14, 128, 44, 44});
+    Coin(ui, face, prefix + "PriceCoin", {right + 14, 106, 38, 38});
     engine::Text& price =
-        label(prefix + "Price", "100", kSmallestText, {right + 66, 120, w - right - 86, 58});
+        label(prefix + "Price", "100", kSmallestText, {right + 62, 100, w - right - 82, 48});
     price.SetAlignment(engine::TextAlign::Left);
     return {
         .button = button,

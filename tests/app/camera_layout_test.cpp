@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,15 +16,19 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/rect_layout.hpp"
+#include "game/board/tutorial/tutorial_controller.hpp"
 #include "game/combat/tower/arrow.hpp"
 #include "game/combat/tower/shooting.hpp"
 #include "game/combat/tower/tower_view.hpp"
 #include "game/config/running_config.hpp"
+#include "game/config/statistics.hpp"
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/prefab_based_level_manager.hpp"
 #include "game/observation/game_sections.hpp"
 #include "game/scene/game_content.hpp"
 #include "game/scene/game_scenes.hpp"
+#include "game/ui/game_window.hpp"
 #include "support/kept_find.hpp"
 #include "tests/game/support/content_copy.hpp"
 
@@ -35,6 +41,18 @@ struct Shape {
     int width, height;
     engine::SafeInsets insets;
 };
+
+const Shape kPhones[] = {
+    {"9:16", 540, 960, {}},
+    // 390 x 844 points at three pixels a point, with a notch and a home bar.
+    {"9:19.5 with insets", 1170, 2532, {0, 141, 0, 102}},
+    {"9:21", 360, 840, {}},
+};
+
+void SetScreen(engine::World& world, const Shape& shape) {
+    world.screen().SetSize(shape.width, shape.height);
+    world.screen().SetSafeInsets(shape.insets);
+}
 
 // Plays `outcomes` outcomes with the planner, calling `look` after every frame.
 template <class Look>
@@ -77,19 +95,12 @@ bool Intersect(const json& a, const json& b) {
 // first frame it stands on the road, is inside the screen and below the top band, and so is
 // its health label; no arrow flies off the top.
 TEST(CameraLayout, EveryEnemyArrivesOnScreenBelowTheTopBand) {
-    const Shape shapes[] = {
-        {"9:16", 540, 960, {}},
-        // 390 x 844 points at three pixels a point, with a notch and a home bar.
-        {"9:19.5 with insets", 1170, 2532, {0, 141, 0, 102}},
-        {"9:21", 360, 840, {}},
-    };
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     const game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
-    for (const Shape& shape : shapes) {
+    for (const Shape& shape : kPhones) {
         SCOPED_TRACE(shape.name);
         engine::World world;
-        world.screen().SetSize(shape.width, shape.height);
-        world.screen().SetSafeInsets(shape.insets);
+        SetScreen(world, shape);
         world.random().Seed(1);
         game::StartGame(world, content);
         std::set<std::string> onRoad;
@@ -129,6 +140,55 @@ TEST(CameraLayout, EveryEnemyArrivesOnScreenBelowTheTopBand) {
         EXPECT_GE(arrivals, 40) << "two levels' enemies came onto the road";
         EXPECT_LT(highestArrow, shape.height) << "arrows flew";
         EXPECT_GT(highestArrow, 0) << "no arrow flies off the top of the screen";
+    }
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+}
+
+// Before PLAY on a later level, the window's buttons below the field (the two upgrades and PLAY)
+// all lie under its nearest row: the player sees every cell while choosing what to buy.
+TEST(CameraLayout, TheStartScreensButtonsLeaveTheWholeFieldInView) {
+    std::vector<Shape> shapes(std::begin(kPhones), std::end(kPhones));
+    shapes.push_back({"3:4", 768, 1024, {}});
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    const game::GameContent content = game::LoadGameContent(BB_CONTENT_DIR);
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        engine::World world;
+        SetScreen(world, shape);
+        engine::PrefsStore& store = world.prefs().store();
+        using Game::Scripts::Gameplay::TutorialController;
+        store.SetString(TutorialController::TUTORIALCOMPLITE, TutorialController::TUTORIALCOMPLITE);
+        store.SetInt(Constants::PLAYER_LEVEL, 5);
+        store.SetInt(Constants::CURRENT_LEVEL_NUMBER, 4);
+        game::StartGame(world, content);
+        for (int frame = 0; frame < 120; ++frame)  // every button has popped in
+            world.Tick(1.0 / 60);
+
+        float fieldBottom = 0, rowStep = 0;
+        const json field = game::dev::FieldState(world);
+        for (const json& cell : field["cells"]) {
+            const float y = cell["screen"]["y"];
+            if (y > fieldBottom) {
+                rowStep = y - fieldBottom;
+                fieldBottom = y;
+            }
+        }
+        ASSERT_GT(fieldBottom, 0);
+        // From the nearest row's centre to its near edge: half a row, rows grow nearer.
+        fieldBottom += rowStep / 2;
+        const auto* window = world.FindFirstObjectOfType<UI::GameWindow>();
+        ASSERT_NE(window, nullptr);
+        for (MyButton* button : {&window->UpgradeTowerPowerButton(), &window->UpgradeMoneyButton(),
+                                 &window->PlayButton()}) {
+            ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
+            const engine::Rect r =
+                button->gameObject().GetComponent<engine::RectLayout>()->screenRect();
+            const float top = static_cast<float>(shape.height) - r.max.y;
+            EXPECT_GE(top, fieldBottom) << button->gameObject().name() << " covers the field";
+            EXPECT_LE(r.min.y, static_cast<float>(shape.height)) << button->gameObject().name();
+            EXPECT_GE(r.min.y, shape.insets.bottom)
+                << button->gameObject().name() << " under the home bar";
+        }
     }
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 }

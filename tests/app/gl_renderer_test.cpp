@@ -13,6 +13,7 @@
 #include "app/gl/font_file.hpp"
 #include "app/sdl/egl_offscreen.hpp"
 #include "app/sdl/font_locator.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/lighting.hpp"
@@ -248,6 +249,46 @@ TEST_F(GlRendererTest, LaterItemsCoverEarlierOnesAcrossShapesAndText) {
     AddText(front, "Shown", {0, 0}, {200, 60}, 30);
     Paint(front);
     EXPECT_GT(CountDiffering(0, 0, 200, 60, kGreen), 50);
+}
+
+// A GL error is logged once, naming the pass when the frame that sees it checks its passes
+// (every frame does by default, the first one always), else as the frame's.
+TEST_F(GlRendererTest, AGlErrorIsReportedOnceNamingWhatWasDrawn) {
+    struct Case {
+        int checkFrames;
+        int firstBadFrame;
+        bool everyFrame;  // the fault recurs, as a broken state would
+        const char* report;
+        int reportedBy;  // at the latest, in frames after the first bad one
+    };
+    constexpr int kSparse = 60;
+    constexpr int kFrames = 2 * kSparse + 2;
+    Open(20, 20);
+    for (const Case& c :
+         {Case{1, 5, false, "GL error 0x0500 while drawing the clear", 0},
+          Case{kSparse, 0, false, "GL error 0x0500 while drawing the clear", 0},
+          Case{kSparse, 5, false, "GL error 0x0500 while drawing a frame", kSparse + 1},
+          Case{kSparse, 5, true, "GL error 0x0500 while drawing the clear", kSparse + 1}}) {
+        SCOPED_TRACE(std::to_string(c.checkFrames) + ": " + c.report);
+        std::string error;
+        target_.Bind();
+        renderer_ = std::make_unique<GlRenderer>(atlas_);
+        renderer_->SetErrorCheckFrames(c.checkFrames);
+        ASSERT_TRUE(renderer_->Start(error)) << error;
+        engine::LogCapture log;
+        int frameReported = -1;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            target_.Bind();
+            if (frame == c.firstBadFrame || (c.everyFrame && frame > c.firstBadFrame))
+                glEnable(0xFFFF);  // no such capability: GL_INVALID_ENUM
+            Paint(Cleared());
+            if (frameReported < 0 && !log.Entries().empty())
+                frameReported = frame;
+        }
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_EQ(log.Entries()[0].message, c.report);
+        EXPECT_LE(frameReported, c.firstBadFrame + c.reportedBy);
+    }
 }
 
 TEST_F(GlRendererTest, TextAtThreeTimesTheSizeIsSharp) {

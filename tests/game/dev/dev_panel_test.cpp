@@ -15,8 +15,10 @@
 #include "game/dev/level_drop_down_list.hpp"
 #include "game/dev/load_level_dev_option.hpp"
 #include "game/observation/game_sections.hpp"
+#include "game/ui/settings_expand_button.hpp"
 #include "support/game_fixture.hpp"
 #include "support/run_seconds.hpp"
+#include "support/tap.hpp"
 
 using test::GameFixture;
 using test::RunSeconds;
@@ -96,6 +98,20 @@ TEST_F(DevPanel, StartsHiddenOpensFromItsButtonAndClosesFromItsOwn) {
     Click(*FindButton("DevCloseButton"));
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(game::dev::PanelsShown(world), nlohmann::json::array());
+}
+
+// The open settings panel's shade lies over the DEV button as over the window's other buttons:
+// a tap on the button ends on the shade, and the panel stays closed.
+TEST_F(DevPanel, TheOpenSettingsPanelCoversItsButton) {
+    BootDeveloperBuild();
+    auto& settings = *world.FindFirstObjectOfType<UI::SettingsExpandButton>();
+    Click(settings);
+    RunSeconds(world, 0.4);
+    ASSERT_TRUE(settings.ChildCanvas()->blocksRaycasts());
+    TapAt(test::Centre(button().gameObject()));
+    RunSeconds(world, 0.4);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(settings.IsActivated()) << "the settings panel is still open";
 }
 
 TEST_F(DevPanel, BothChoosersListTheCatalogueAndLoadTheChosenEntryReadyToPlay) {
