@@ -47,19 +47,31 @@ if [ "${1:-}" = "--build" ]; then
   build
   exit 0
 fi
+# check TARGET: what --check does for one target, said in one go when it is done.
+check() {
+  local target=$1 replayed
+  quietly "$target" fuzz/corpus/"$target"/*
+  replayed=$(grep -c '^Executed' "build/fuzz/$target.log")
+  # A fresh folder first: libFuzzer adds what it finds to the first corpus folder it is given.
+  rm -rf "build/fuzz/check-$target"
+  mkdir -p "build/fuzz/check-$target"
+  quietly "$target" -runs="$check_runs" -seed=1 "build/fuzz/check-$target" "fuzz/corpus/$target"
+  echo "== fuzz $target: $replayed committed corpus files replayed, then $check_runs seeded runs: $(tail -n 1 "build/fuzz/$target.log")"
+}
+
 if [ "${1:-}" = "--check" ]; then
   build
+  # Each target runs on one core: the three are checked side by side.
+  pids=()
   for target in "${targets[@]}"; do
-    echo "== fuzz $target: committed corpus, then $check_runs seeded runs =="
-    quietly "$target" fuzz/corpus/"$target"/*
-    echo "$(grep -c '^Executed' "build/fuzz/$target.log") corpus files replayed"
-    # A fresh folder first: libFuzzer adds what it finds to the first corpus folder it is given.
-    rm -rf "build/fuzz/check-$target"
-    mkdir -p "build/fuzz/check-$target"
-    quietly "$target" -runs="$check_runs" -seed=1 "build/fuzz/check-$target" "fuzz/corpus/$target"
-    tail -n 1 "build/fuzz/$target.log"
+    check "$target" &
+    pids+=($!)
   done
-  exit 0
+  failed=0
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
+  exit $failed
 fi
 
 if [ $# -ne 2 ] || [[ ! " ${targets[*]} " =~ " $1 " ]] || ! [[ $2 =~ ^[0-9]+$ ]]; then

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,33 @@ std::vector<CampaignPlan> Plans(const SimulateOptions& o, const std::optional<Sc
                 break;
         }
     return plans;
+}
+
+// How long a persona's campaign plays, as a rank: a saver retries the hard levels most, a random
+// player next, the planner least (game time over a default report: about 1.6, 1.3, 1.1 and 1).
+int CostRank(Persona persona) {
+    switch (persona) {
+        case Persona::Saver:
+            return 0;
+        case Persona::Random:
+            return 1;
+        case Persona::Casual:
+            return 2;
+        case Persona::Planner:
+            break;
+    }
+    return 3;
+}
+
+// The order the workers take campaigns in: the longest first, so that the last to finish are
+// short ones and no thread is left playing a long campaign alone at the end.
+std::vector<std::size_t> LongestFirst(const std::vector<CampaignPlan>& plans) {
+    std::vector<std::size_t> order(plans.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return CostRank(plans[a].persona) < CostRank(plans[b].persona);
+    });
+    return order;
 }
 
 // Campaigns finished by the workers, handed to the writer in order.
@@ -69,6 +97,7 @@ int RunSimulation(const SimulateOptions& options, const std::string& contentDir,
     const std::size_t jobs = std::min<std::size_t>(
         plans.size(), options.jobs > 0 ? static_cast<std::size_t>(options.jobs) : cores);
 
+    const std::vector<std::size_t> order = LongestFirst(plans);
     Results results(plans.size());
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> workers;
@@ -76,7 +105,8 @@ int RunSimulation(const SimulateOptions& options, const std::string& contentDir,
         workers.emplace_back([&] {
             // Each thread logs on its own terms; the game's notes would drown the lines.
             engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-            for (std::size_t i; (i = next.fetch_add(1)) < plans.size();) {
+            for (std::size_t n; (n = next.fetch_add(1)) < plans.size();) {
+                const std::size_t i = order[n];
                 // Each world changes its content's balance, so each gets its own copy.
                 try {
                     game::GameContent content = game::LoadGameContent(contentDir);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -22,8 +23,6 @@ float On(Vec3 v) {
 float On(Vec3 v, int axis) {
     return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
 }
-
-constexpr float kTopKey = 0xFFFE;  // the last key a box can have
 
 static_assert(sizeof(Aabb) == 6 * sizeof(float), "bounds are six packed floats");
 
@@ -71,7 +70,7 @@ void BroadPhase::Regrid(const Survey& survey) {
                 : (variance.y >= variance.z ? 1 : 2);
     origin_ = On(survey.lo, axis_);
     float end = On(survey.hi, axis_);
-    scale_ = end > origin_ ? kTopKey / (end - origin_) : 0.0f;
+    scale_ = end > origin_ ? static_cast<float>(keyCount_ - 1) / (end - origin_) : 0.0f;
     gridSet_ = true;
 }
 
@@ -79,7 +78,8 @@ std::uint16_t BroadPhase::KeyOf(float value) const {
     // Rounding down is monotonic, so sorted keys never put a box before one that starts earlier
     // on the grid; beyond the grid's ends everything shares the end keys. The clamp is written
     // so that a NaN lands on key 0 instead of an undefined conversion.
-    float k = std::min(std::max(0.0f, (value - origin_) * scale_), kTopKey);
+    float k =
+        std::min(std::max(0.0f, (value - origin_) * scale_), static_cast<float>(keyCount_ - 1));
     return static_cast<std::uint16_t>(k);
 }
 
@@ -104,8 +104,14 @@ void BroadPhase::Sort(std::span<const Aabb> bounds, std::span<const std::uint8_t
     Survey survey;
     for (std::size_t i = 0; i < bounds.size(); i += kSampleStride)
         survey.Add(bounds[i]);
-    if (!gridSet_)
+    // The grid has about as many keys as there are boxes: a small scene does not pay for a fine
+    // grid it cannot fill.
+    const auto keys = std::clamp<std::uint32_t>(
+        std::bit_ceil(static_cast<std::uint32_t>(bounds.size())), kMinKeys, kMaxKeys);
+    if (!gridSet_ || keys != keyCount_) {
+        keyCount_ = keys;
         Regrid(survey);
+    }
     if (axis_ == 0)
         SortOn<0>(bounds, marked);
     else if (axis_ == 1)
@@ -115,55 +121,71 @@ void BroadPhase::Sort(std::span<const Aabb> bounds, std::span<const std::uint8_t
     Regrid(survey);
 }
 
+// The box around every marked box: a plain box outside it pairs with none, so it is left out of
+// the sort. Parts that are not numbers are passed over (a box with one meets nothing).
+BroadPhase::Box BroadPhase::MarkedCover(std::span<const Aabb> bounds,
+                                        std::span<const std::uint8_t> marked) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const Lanes none{inf, inf, inf, inf};
+    Box cover{none, none};
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        const Box b = SweepForm(bounds[i]);
+        const Mask isMarked = Mask{} - (marked[i] != 0 ? 1 : 0);
+        cover.low = Lesser(Select(isMarked, b.low, none), cover.low);
+        cover.negHigh = Lesser(Select(isMarked, b.negHigh, none), cover.negHigh);
+    }
+    return cover;
+}
+
 template <int Axis>
 void BroadPhase::SortOn(std::span<const Aabb> bounds, std::span<const std::uint8_t> marked) {
     auto n = static_cast<std::uint32_t>(bounds.size());
-    keys_.resize(n);
-    spare_.resize(n);
-    std::array<std::array<std::uint32_t, 256>, 2> counts{};
-    for (std::uint32_t i = 0; i < n; ++i) {
-        std::uint16_t key = KeyOf(On<Axis>(bounds[i].min));
-        keys_[i] = {key, i};
-        ++counts[0][key & 0xFFu];
-        ++counts[1][key >> 8];
-    }
-    // Two stable counting passes, low byte then high byte.
-    // (Boxes jump about too much between steps for last step's order to help.)
-    for (int pass = 0; pass < 2; ++pass) {
-        std::array<std::uint32_t, 256>& start = counts[pass];
-        std::uint32_t total = 0;
-        for (std::uint32_t& c : start)
-            total += std::exchange(c, total);
-        int shift = 8 * pass;
-        for (const Key& k : keys_)
-            spare_[start[(k.key >> shift) & 0xFFu]++] = k;
-        std::swap(keys_, spare_);
-    }
-
-    // The lists stay sized for the worst case and are written by position: cheaper than
-    // growing them one entry at a time. Every box's position is written as the next marked one
-    // and only a marked box moves the count on, since whether a box is marked follows no
-    // pattern the branch predictor could learn.
-    if (firstKey_.size() != n + 1) {
+    if (firstKey_.size() < n + 1) {
+        kept_.resize(n);
         firstKey_.resize(n + 1);
         boxes_.resize(n);
         index_.resize(n);
         lastKey_.resize(n);
+        marks_.resize(n);
         markedAt_.resize(n);
         open_.resize(n);
     }
-    std::uint32_t m = 0;
-    for (std::uint32_t s = 0; s < n; ++s) {
-        const auto [key, i] = keys_[s];
+    const Box cover = MarkedCover(bounds, marked);
+    const Lanes coverHigh = -cover.negHigh, coverNegLow = -cover.low;
+    // Every box is written as the next one kept and only a kept one moves the count on: which
+    // boxes are kept follows no pattern the branch predictor could learn.
+    std::array<std::uint32_t, kMaxKeys> starts;
+    std::fill_n(starts.begin(), keyCount_, 0u);
+    std::uint32_t k = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
         const Aabb& b = bounds[i];
-        firstKey_[s] = key;
-        boxes_[s] = SweepForm(b);
-        index_[s] = i;
-        lastKey_[s] = KeyOf(On<Axis>(b.max));
-        markedAt_[m] = s;
-        m += marked[i] != 0 ? 1u : 0u;
+        const std::uint32_t keep =
+            (marked[i] != 0 ? 1u : 0u) | Meet(SweepForm(b), coverHigh, coverNegLow);
+        const std::uint16_t first = KeyOf(On<Axis>(b.min));
+        kept_[k] = {first, KeyOf(On<Axis>(b.max)), i};
+        k += keep;
+        starts[first] += keep;
     }
-    firstKey_[n] = kClosingKey;
+    std::uint32_t total = 0;
+    for (std::uint32_t key = 0; key < keyCount_; ++key)
+        total += std::exchange(starts[key], total);
+    // One counting pass puts every box kept straight where the sweep reads it.
+    for (std::uint32_t e = 0; e < k; ++e) {
+        const Kept box = kept_[e];
+        const std::uint32_t s = starts[box.first]++;
+        firstKey_[s] = box.first;
+        boxes_[s] = SweepForm(bounds[box.index]);
+        index_[s] = box.index;
+        lastKey_[s] = box.last;
+        marks_[s] = marked[box.index];
+    }
+    firstKey_[k] = kClosingKey;
+    // As above, every position is written as the next marked one.
+    std::uint32_t m = 0;
+    for (std::uint32_t s = 0; s < k; ++s) {
+        markedAt_[m] = s;
+        m += marks_[s] != 0 ? 1u : 0u;
+    }
     markedCount_ = m;
 }
 

@@ -3,10 +3,11 @@
 // colliders never report to each other, so their pairs are not worth finding).
 //
 // The default sorts the bounds along the axis on which they are most spread out and sweeps along
-// it, comparing only neighbours on that axis. The sort is a two-pass radix sort of the boxes'
-// starts rounded down to 1/65535 of their spread: the same cost however far things moved, and
-// rounding only ever makes the sweep look a little further, never miss a pair. AllPairs
-// compares every pair and exists to measure and check the sweep against.
+// it, comparing only neighbours on that axis. A plain box outside the box around all the marked
+// ones cannot pair and is left out. The sort is one counting pass over the boxes' starts rounded
+// down to a step of their spread (about as many steps as boxes, from 64 to 1024): the same cost
+// however far things moved, and rounding only ever makes the sweep look a little further, never
+// miss a pair. AllPairs compares every pair and exists to measure and check the sweep against.
 #include <cstdint>
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -52,8 +53,23 @@ class BroadPhase {
 #endif
     }
     static Box SweepForm(const Aabb& b);
-    struct Key {
-        std::uint16_t key;
+    static Lanes Select(Mask m, Lanes a, Lanes b) {
+        return reinterpret_cast<Lanes>((reinterpret_cast<Mask>(a) & m) |
+                                       (reinterpret_cast<Mask>(b) & ~m));
+    }
+    // The lesser of each pair of lanes; a lane of `a` that is not a number gives b's.
+    static Lanes Lesser(Lanes a, Lanes b) {
+#if defined(__SSE__)
+        return reinterpret_cast<Lanes>(
+            _mm_min_ps(reinterpret_cast<__m128>(a), reinterpret_cast<__m128>(b)));
+#else
+        return Select(a < b, a, b);
+#endif
+    }
+    static Box MarkedCover(std::span<const Aabb> bounds, std::span<const std::uint8_t> marked);
+    // A box that may pair, between the sort's two passes.
+    struct Kept {
+        std::uint16_t first, last;  // its keys
         std::uint32_t index;
     };
     struct Pair {
@@ -73,20 +89,23 @@ class BroadPhase {
             pairs_.resize((found + more) * 2);
     }
 
+    static constexpr std::uint32_t kMinKeys = 64, kMaxKeys = 1024;
     static constexpr std::uint16_t kClosingKey = 0xFFFF;  // above every box's last key
 
     Method method_ = Method::SweepAndPrune;
-    // The grid: key = (value - origin_) * scale_ on axis_, clamped.
+    // The grid: key = (value - origin_) * scale_ on axis_, clamped to below keyCount_.
     int axis_ = 0;
     float origin_ = 0, scale_ = 0;
+    std::uint32_t keyCount_ = kMaxKeys;
     bool gridSet_ = false;
-    std::vector<Key> keys_, spare_;
+    std::vector<Kept> kept_;
     // Every box in sweep order: its start on the grid (with a closing entry above every box's
     // end, so a scan needs no length test), its sweep form, its index in `bounds` and its end.
     std::vector<std::uint16_t> firstKey_;
     std::vector<Box> boxes_;
     std::vector<std::uint32_t> index_;
     std::vector<std::uint16_t> lastKey_;
+    std::vector<std::uint8_t> marks_;
     std::vector<std::uint32_t> markedAt_;  // the marked boxes' positions
     std::uint32_t markedCount_ = 0;
     std::vector<std::uint32_t> open_;  // plain boxes that may still reach along the sweep

@@ -41,11 +41,13 @@ class Collider : public Behaviour {
     };
     virtual ShapeValues Values() const = 0;
 
+    ColliderShape::Kind kind() const { return kind_; }
+
     void OnEnable() final;
     void OnDisable() final;
 
   protected:
-    Collider() = default;
+    explicit Collider(ColliderShape::Kind kind) : kind_(kind) {}
 
     // A local point and the object's world rotation and scale, gathered in one walk up the
     // parent chain (the same values as TransformPoint, rotation and lossyScale).
@@ -60,6 +62,7 @@ class Collider : public Behaviour {
     friend class PhysicsSystem;
     static constexpr std::uint32_t kUnlisted = ~0u;
     std::uint32_t slot_ = kUnlisted;  // index in the system's collider list while listed
+    ColliderShape::Kind kind_;
 };
 
 // Runs for every collider in every step, so it lives here to be inlined.

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/sphere_collider.hpp"
 
 namespace engine {
 
@@ -75,7 +77,7 @@ void PhysicsSystem::Gather() {
         Placed& placed = placed_[i];
         const bool trigger = collider.isTrigger;
         triggers_[i] = trigger;
-        if (placed.collider == &collider && collider.transform().UnchangedSince(placed.tick)) {
+        if (placed.collider == &collider && placed.transform->UnchangedSince(placed.tick)) {
             // It stood still since the last step: its values decide, read once it stands.
             const Collider::ShapeValues values = collider.Values();
             if (placed.hasValues && values == placed.values) {
@@ -88,14 +90,24 @@ void PhysicsSystem::Gather() {
             placed.hasValues = true;
         } else {
             // Moving, or new in this slot: placed again without reading its values.
-            placed.collider = &collider;
+            if (placed.collider != &collider) {
+                placed.collider = &collider;
+                placed.transform = &collider.transform();
+            }
             placed.hasValues = false;
         }
         placed.tick = now;
         placed.trigger = trigger;
         changed_[i] = 1;
         any = 1;
-        collider.PlaceShape(shapes_[i], bounds_[i]);
+        // Called by kind instead of through the virtual PlaceShape: no call through a table,
+        // and the compiler may inline the placing here.
+        if (collider.kind() == ColliderShape::Kind::Box)
+            static_cast<const BoxCollider&>(collider).Place(*placed.transform, shapes_[i],
+                                                            bounds_[i]);
+        else
+            static_cast<const SphereCollider&>(collider).Place(*placed.transform, shapes_[i],
+                                                               bounds_[i]);
     }
     anyChanged_ = any != 0;
 }

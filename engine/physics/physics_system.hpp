@@ -97,9 +97,10 @@ class PhysicsSystem : public WorldSystem {
     // What each slot's shape was placed from, to tell whether it can stay.
     struct Placed {
         const Collider* collider = nullptr;
-        std::uint64_t tick = 0;  // the pose clock then
-        bool hasValues = false;  // values were read at that tick
-        bool trigger = false;    // whether it was a trigger in the last step
+        const Transform* transform = nullptr;  // its object's
+        std::uint64_t tick = 0;                // the pose clock then
+        bool hasValues = false;                // values were read at that tick
+        bool trigger = false;                  // whether it was a trigger in the last step
         Collider::ShapeValues values{};
     };
     std::vector<Placed> placed_;

@@ -3,7 +3,8 @@
 namespace game {
 namespace {
 
-// Levels are tuned for up to this many enemies (the pool holds 60).
+// The most enemies a level may field: the pool grows as needed, and this is the crowd the
+// frame benchmarks measure.
 constexpr int kMaxEnemiesPerLevel = 60;
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "game/content/content_file.hpp"
@@ -40,6 +41,37 @@ void CheckSpawnPointsOnTheRoad(const GameContent& content) {
     check(content.flow.debugLevel);
 }
 
+int StartEnemies(const LevelDefinition& level) {
+    return static_cast<int>(std::count_if(
+        level.startSpawnPoints.begin(), level.startSpawnPoints.end(),
+        [](const SpawnPointDefinition& p) { return p.spawnSimpleEnemy || p.spawnBomberEnemy; }));
+}
+
+// A level's total counts its start enemies too, so a total below them is never reached and the
+// level never ends. The catalogue pairs level i with row i; once it has been played through, the
+// randomizer may bring any level with any row of the catalogue's numbers.
+void CheckTotalsCoverStartEnemies(const GameContent& content) {
+    const FlowContent& flow = content.flow;
+    const auto& rows = content.config.sceneData.NumberEnemiesOnLevel();
+    auto check = [&](std::size_t row, const LevelDefinition& level) {
+        const int start = StartEnemies(level);
+        if (row >= rows.size() || rows[row].NumberEnemies() >= start)
+            return;
+        throw ContentError("config.json",
+                           "numberEnemiesOnLevel[" + std::to_string(row) + "].numberEnemies",
+                           "expected at least " + std::to_string(start) + ", the enemies " +
+                               level.file + " places at its start");
+    };
+    if (flow.catalogue.isDebug) {
+        check(static_cast<std::size_t>(flow.catalogue.levelNumber - 1), flow.debugLevel);
+        return;
+    }
+    for (std::size_t row = 0; row < flow.levels.size(); ++row)
+        for (std::size_t i = 0; i < flow.levels.size(); ++i)
+            if (i == row || flow.levelRandomizerAfterAllLevelsCompleted)
+                check(row, flow.levels[i]);
+}
+
 }  // namespace
 
 GameContent LoadGameContent(const std::string& root) {
@@ -66,6 +98,7 @@ GameContent LoadGameContent(const std::string& root) {
     // The sounds file checks its own keys: its effects are named by the designer.
     content.sound = SoundContent::Load(ContentFile(root, "sounds.json").Root());
     CheckSpawnPointsOnTheRoad(content);
+    CheckTotalsCoverStartEnemies(content);
     // Every section has read its part: whatever is left is a key no section knows.
     for (const ContentFile* file : {&catalogue, &config, &layout, &figures, &publishing, &meshes})
         file->RefuseUnknownKeys();

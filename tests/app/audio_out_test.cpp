@@ -1,5 +1,6 @@
 // --audio-out: the bot plays the first level while the engine's reference mixer writes what the
-// game played into a WAV; the file is measured against what the state snapshot shows each frame.
+// game played into a WAV; the file is measured against what the state snapshot's field and towers
+// sections show each frame.
 #include "app/native/audio_out.hpp"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "app/native/autoplay_run.hpp"
@@ -15,7 +18,6 @@
 #include "engine/storage/prefs.hpp"
 #include "game/config/running_config.hpp"
 #include "game/observation/game_sections.hpp"
-#include "game/observation/state_snapshot.hpp"
 #include "game/scene/game_content.hpp"
 #include "game/scene/game_scenes.hpp"
 #include "game/sound/sound_settings.hpp"
@@ -49,8 +51,6 @@ Played PlayFirstLevel(bool sound, bool music) {
     engine::Prefs::SetInt(SoundSettings::Sound, sound ? 1 : 0);
     engine::Prefs::SetInt(SoundSettings::Music, music ? 1 : 0);
     game::StartGame(world, content);
-    auto& snapshot = world.Use<game::dev::StateSnapshot>();
-    game::dev::AddGameSections(snapshot);
 
     app::AudioOut out;
     std::string error;
@@ -64,19 +64,22 @@ Played PlayFirstLevel(bool sound, bool music) {
     const int status =
         app::RunAutoplay(world, world.Use<game::RunningConfig>().Balance(), 1, lines, lines, [&] {
             out.AfterFrame(world);
-            const nlohmann::json state = snapshot.Take();
+            // Only the two sections read here: the whole snapshot every frame was most of the run.
+            const nlohmann::json field = game::dev::FieldState(world);
+            const nlohmann::json towers = game::dev::TowersState(world);
+            const std::int64_t frame = world.time().frameCount();
             int nowBusy = 0;
-            if (state["field"].is_object())
-                for (const auto& cell : state["field"]["cells"])
+            if (field.is_object())
+                for (const auto& cell : field["cells"])
                     nowBusy += cell["busy"].get<bool>() ? 1 : 0;
             if (nowBusy > busy)
-                played.drops.push_back(state["frame"].get<std::int64_t>());
+                played.drops.push_back(frame);
             busy = nowBusy;
             bool nowFlying = false;
-            for (const auto& tower : state["towers"])
+            for (const auto& tower : towers)
                 nowFlying = nowFlying || tower["flying"].get<int>() > 0;
             if (nowFlying && !flying)
-                played.volleys.push_back(state["frame"].get<std::int64_t>());
+                played.volleys.push_back(frame);
             flying = nowFlying;
         });
     std::fclose(lines);
@@ -113,27 +116,20 @@ double Rms(const Played& p, std::int64_t firstFrame, std::int64_t frames) {
     return n ? std::sqrt(sum / static_cast<double>(n)) / 32767 : 0;
 }
 
-class AudioOut : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        all = new Played(PlayFirstLevel(true, true));
-        effectsOnly = new Played(PlayFirstLevel(true, false));
-        musicOnly = new Played(PlayFirstLevel(false, true));
-    }
-    static void TearDownTestSuite() {
-        delete all;
-        delete effectsOnly;
-        delete musicOnly;
-    }
-    static Played* all;
-    static Played* effectsOnly;
-    static Played* musicOnly;
-};
-Played* AudioOut::all = nullptr;
-Played* AudioOut::effectsOnly = nullptr;
-Played* AudioOut::musicOnly = nullptr;
+// Each pair of switches is played once per test program, when a test first asks for it (CTest
+// runs every test in a program of its own, so each plays only the levels it reads).
+const Played& PlayedWith(bool sound, bool music) {
+    static std::map<std::pair<bool, bool>, Played> played;
+    auto it = played.find({sound, music});
+    if (it == played.end())
+        it = played.emplace(std::pair{sound, music}, PlayFirstLevel(sound, music)).first;
+    return it->second;
+}
 
-TEST_F(AudioOut, TheFileLastsAsLongAsTheGameAndGetsLouderAtEveryDropAndVolley) {
+TEST(AudioOut, TheFileLastsAsLongAsTheGameAndGetsLouderAtEveryDropAndVolley) {
+    const Played* all = &PlayedWith(true, true);
+    const Played* effectsOnly = &PlayedWith(true, false);
+    const Played* musicOnly = &PlayedWith(false, true);
     EXPECT_EQ(all->samples.size(), static_cast<std::size_t>(all->frames) * kFrameSamples);
     ASSERT_GE(all->drops.size(), 4u) << "the first level takes several figures";
     ASSERT_GE(all->volleys.size(), 4u);
@@ -152,8 +148,8 @@ TEST_F(AudioOut, TheFileLastsAsLongAsTheGameAndGetsLouderAtEveryDropAndVolley) {
         }
 }
 
-TEST_F(AudioOut, WithSoundOffOnlyTheMusicLoopPlays) {
-    const Played& music = *musicOnly;
+TEST(AudioOut, WithSoundOffOnlyTheMusicLoopPlays) {
+    const Played& music = PlayedWith(false, true);
     // After its fade-in the music repeats sample for sample: no effect is mixed into it.
     const std::size_t from = 48000 * 2, loop = music.musicLoop;
     ASSERT_GT(music.samples.size(), from + loop + 48000);
@@ -164,12 +160,13 @@ TEST_F(AudioOut, WithSoundOffOnlyTheMusicLoopPlays) {
     EXPECT_GT(Rms(music, 1, music.frames), 0.02) << "the music plays";
 }
 
-TEST_F(AudioOut, WithMusicOffOnlyEffectsSoundAndWithBothOffTheFileIsSilent) {
+TEST(AudioOut, WithMusicOffOnlyEffectsSoundAndWithBothOffTheFileIsSilent) {
+    const Played* effectsOnly = &PlayedWith(true, false);
     // Until the bot's first tap nothing plays: digital silence, no music under it.
     EXPECT_EQ(Rms(*effectsOnly, 1, 20), 0.0);
     EXPECT_GT(Rms(*effectsOnly, effectsOnly->drops.front(), 3), 0.02);
 
-    const Played silent = PlayFirstLevel(false, false);
+    const Played& silent = PlayedWith(false, false);
     EXPECT_EQ(silent.samples.size(), static_cast<std::size_t>(silent.frames) * kFrameSamples);
     std::size_t nonZero = 0;
     for (std::int16_t s : silent.samples)

@@ -22,6 +22,7 @@
 #include "game/scene/game_content.hpp"
 #include "game/scene/game_scenes.hpp"
 #include "storage/scratch_dir.hpp"
+#include "support/kept_find.hpp"
 #include "tests/game/support/content_copy.hpp"
 
 namespace {
@@ -203,9 +204,10 @@ TEST(AutoplayRun, ATurnThatNeverEndsStopsTheRunWithAMessage) {
     std::FILE* err = std::tmpfile();
     ASSERT_TRUE(out && err);
     std::int64_t frozenAt = 0;
+    engine::Ref<LevelManagerController> kept;
     const int status =
         app::RunAutoplay(world, world.Use<game::RunningConfig>().Balance(), 3, out, err, [&] {
-            const auto* controller = world.FindFirstObjectOfType<LevelManagerController>();
+            const auto* controller = test::KeptOrFound(world, kept);
             const Level* level = controller && controller->Current()
                                      ? controller->Current()->CurrentLevel()
                                      : nullptr;

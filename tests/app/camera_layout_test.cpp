@@ -23,6 +23,7 @@
 #include "game/observation/game_sections.hpp"
 #include "game/scene/game_content.hpp"
 #include "game/scene/game_scenes.hpp"
+#include "support/kept_find.hpp"
 #include "tests/game/support/content_copy.hpp"
 
 namespace {
@@ -50,9 +51,9 @@ void Play(engine::World& world, long outcomes, Look look) {
 
 // The highest any arrow in the air is shown now, in pixels from the top; the screen's height when
 // none flies.
-float HighestArrow(engine::World& world) {
+float HighestArrow(engine::World& world, engine::Ref<LevelManagerController>& kept) {
     float highest = static_cast<float>(world.screen().height());
-    const auto* controller = world.FindFirstObjectOfType<LevelManagerController>();
+    const auto* controller = test::KeptOrFound(world, kept);
     const auto* manager = controller ? controller->GetPrefabBasedLevelManager() : nullptr;
     const engine::Camera* camera = engine::Camera::main(world);
     if (!manager || !camera)
@@ -94,12 +95,13 @@ TEST(CameraLayout, EveryEnemyArrivesOnScreenBelowTheTopBand) {
         std::set<std::string> onRoad;
         int arrivals = 0;
         float highestArrow = static_cast<float>(shape.height);
+        engine::Ref<LevelManagerController> controller;
         Play(world, 2, [&] {
             const json screen = game::dev::ScreenState(world);
             if (screen["hud_bottom"].is_null())
                 return;
             const float hud = screen["hud_bottom"];
-            highestArrow = std::min(highestArrow, HighestArrow(world));
+            highestArrow = std::min(highestArrow, HighestArrow(world, controller));
             const float bottom = static_cast<float>(shape.height) - shape.insets.bottom;
             std::set<std::string> now;
             for (const json& enemy : game::dev::EnemiesState(world)) {

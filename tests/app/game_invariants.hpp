@@ -13,6 +13,7 @@
 #include "game/flow/level.hpp"
 #include "game/flow/level_manager_controller.hpp"
 #include "game/flow/prefab_based_level_manager.hpp"
+#include "support/kept_find.hpp"
 
 namespace test {
 
@@ -29,7 +30,7 @@ class GameInvariants {
         using Game::Scripts::GameControllers::GameInitialization;
         constexpr std::size_t kStartPool =
             GameInitialization::kSimpleEnemies + GameInitialization::kBomberEnemies;
-        const auto* controller = world_.FindFirstObjectOfType<LevelManagerController>();
+        const auto* controller = KeptOrFound(world_, controller_);
         const PrefabBasedLevelManager* manager =
             controller ? controller->GetPrefabBasedLevelManager() : nullptr;
         const Level* level = manager ? manager->CurrentLevel() : nullptr;
@@ -66,6 +67,7 @@ class GameInvariants {
 
   private:
     engine::World& world_;
+    engine::Ref<LevelManagerController> controller_;
     double frameSeconds_;
     int turnFrames_ = 0;
     int mostOnLevel_ = 0;

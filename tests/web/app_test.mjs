@@ -1,70 +1,22 @@
-// The built site as a phone app: installable, playable with no network from its offline copy,
-// replaced by a new build only once every tab of the old one is closed (and never by a build the
-// host has only half received), sent compressed as the browser asks and small enough for a
-// mobile connection; on the phone it goes fullscreen, keeps the screen on during a level, and
-// neither zooms, scrolls nor selects.
+// The built site as a phone app: installable, sent compressed as the browser asks and small
+// enough for a mobile connection; on the phone it goes fullscreen, keeps the screen on during a
+// level, and neither zooms, scrolls nor selects. Its offline copy is offline_test.mjs's.
 //   node --test tests/web/      (after scripts/web_build.sh; BB_WEB_PAGE_DIR overrides the folder)
 import assert from 'node:assert/strict';
-import {cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {readFileSync} from 'node:fs';
 import {request} from 'node:http';
-import {tmpdir} from 'node:os';
-import {dirname, join, resolve} from 'node:path';
+import {join} from 'node:path';
 import {test} from 'node:test';
-import {fileURLToPath} from 'node:url';
 import {brotliDecompressSync, gunzipSync} from 'node:zlib';
 
-import {packSite, SHELL, WORKER} from '../../app/web/pack_site.mjs';
-import {serveFolder} from '../../app/web/serve.mjs';
-import {launchBrowser} from './browser.mjs';
-import {busyCells, dragScreen, fittingCell, openGameIn, PHONE, snapshot, startLevel, state,
-  tapScreen} from './play.mjs';
+import {SHELL, WORKER} from '../../app/web/pack_site.mjs';
+import {openGameIn, PHONE, snapshot, startLevel, state, tapScreen} from './play.mjs';
+import {builtDir, offlineReady, withSite} from './site.mjs';
 
-const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const builtDir = resolve(process.env.BB_WEB_PAGE_DIR ?? join(repo, 'build/web/app/web'));
 // Everything a first visit downloads, the offline copy included, brotli-compressed. The goal is
 // 200 KB; the page is about 262 KB (see the README's figures), so this guards that size, with a
 // little room for work landing beside it, until it is brought down.
 const FIRST_LOAD_BUDGET = 270_000;
-
-// A server for the folder and a fresh phone browser; both go away when `body` is done.
-async function withSite(folder, body, profile = undefined) {
-  assert.ok(existsSync(join(folder, 'sw.js')),
-      `no packed site in ${folder}: run scripts/web_build.sh`);
-  const site = await serveFolder(folder, 0);
-  try {
-    return await body(site, () => launchBrowser(PHONE, profile));
-  } finally {
-    site.server.close();
-  }
-}
-
-// Waits until the page's offline worker is active, its cache filled; the names of the caches.
-const offlineReady = (page) => page.evaluate(async () => {
-  await navigator.serviceWorker.ready;
-  return caches.keys();
-});
-
-// A player's progress in the browser's store, money earned and the first-play lesson done, saved
-// by the game itself as its tab closes: every start after it finds the progress.
-async function keepProgress(context, url, balance) {
-  const page = await openGameIn(context, url, {lessonDone: true, balance});
-  await page.waitForFunction((b) => window.__bb.texts.includes(String(b)), balance);
-  await page.close();
-}
-
-const shows = (page, text) => page.waitForFunction((t) => window.__bb.frames > 10 &&
-    window.__bb.texts.includes(t), text, {timeout: 10000});
-
-// Drags the offered figure onto the first cell it fits and checks it landed there.
-async function placeFigure(page) {
-  const offered = await startLevel(page);
-  const anchor = fittingCell(offered);
-  assert.ok(anchor, `no cell fits ${JSON.stringify(offered.figure.blocks)}`);
-  await dragScreen(page, offered.figure.screen, anchor.screen);
-  const byPlace = (a, b) => a[0] - b[0] || a[1] - b[1];
-  assert.deepEqual(busyCells(await snapshot(page)).map((c) => [c.x, c.y]).sort(byPlace),
-      offered.figure.blocks.map(([dx, dy]) => [anchor.x + dx, anchor.y + dy]).sort(byPlace));
-}
 
 test('the manifest parses and Chromium finds nothing against installing the game', async () => {
   await withSite(builtDir, async ({url}, launch) => {
@@ -102,104 +54,6 @@ test('the manifest parses and Chromium finds nothing against installing the game
       await browser.close();
     }
   });
-});
-
-test('offline, the kept copy starts, plays a figure and still has the saved progress', async () => {
-  await withSite(builtDir, async ({url, served}, launch) => {
-    const browser = await launch();
-    try {
-      await keepProgress(browser.context, url, 777);
-      const page = await openGameIn(browser.context, url);
-      assert.equal((await offlineReady(page)).length, 1);
-      const asked = served.length;
-      await browser.context.setOffline(true);
-      await page.reload();
-      await shows(page, '777');
-      assert.equal(served.length, asked, 'the server was not asked for anything');
-      assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
-      await placeFigure(page);
-      assert.deepEqual(page.problems, []);
-    } finally {
-      await browser.close();
-    }
-  });
-});
-
-// Puts another build up on the site: the built page with a mark of its own, packed as every
-// build is. Resolves with the new build's version.
-function deploy(site, mark) {
-  const page = readFileSync(join(builtDir, 'block-bastion.html'), 'utf8')
-      .replace('</head>', `<script>window.__bbBuild = '${mark}';</script>\n</head>`);
-  writeFileSync(join(site, 'block-bastion.html'), page);
-  return packSite(site);
-}
-
-// Asks for the worker script as each start does; resolves with the state the new worker (if any)
-// settles in: 'installed' (waiting for the old build's tabs to close) or 'redundant' (failed).
-const checkForUpdate = (page) => page.evaluate(async () => {
-  const registration = await navigator.serviceWorker.getRegistration();
-  await registration.update();
-  const worker = registration.installing ?? registration.waiting;
-  if (!worker) return 'none';
-  while (worker.state === 'installing') {
-    await new Promise((settled) => worker.addEventListener('statechange', settled, {once: true}));
-  }
-  return worker.state;
-});
-
-const buildOf = (page) => page.evaluate(() => window.__bbBuild ?? 'first');
-
-test('a new build takes over once every tab is closed, then the old cache is gone', async () => {
-  const site = mkdtempSync(join(tmpdir(), 'bb-site-'));
-  const profile = mkdtempSync(join(tmpdir(), 'bb-profile-'));
-  // As deployed: the files with their times, so each compressed copy stays newer than its file.
-  cpSync(builtDir, site, {recursive: true, preserveTimestamps: true,
-    filter: (path) => !path.includes('CMakeFiles')});
-  try {
-    await withSite(site, async ({url}, launch) => {
-      let browser = await launch();
-      await keepProgress(browser.context, url, 888);
-      const open = await openGameIn(browser.context, url);
-      const [firstCache] = await offlineReady(open);
-
-      const second = `block-bastion-${await deploy(site, 'second')}`;
-      // One tab plays at a time, so the second start is a reload of the open tab: a reload is
-      // not a new start, and the old build stays while its tab is open.
-      await open.reload();
-      await open.waitForFunction(() => window.__bb.status === 'running' && window.__bb.frames > 10);
-      const another = open;
-      assert.equal(await buildOf(another), 'first', 'a tab of the old build is still open');
-      assert.equal(await checkForUpdate(another), 'installed');
-      assert.deepEqual((await another.evaluate(() => caches.keys())).sort(),
-          [firstCache, second].sort());
-      assert.deepEqual(open.problems, []);
-      await browser.close();
-
-      browser = await launch();
-      let page = await openGameIn(browser.context, url);
-      assert.equal(await buildOf(page), 'second');
-      assert.deepEqual(await offlineReady(page), [second]);
-      await shows(page, '888');
-
-      // A host caught halfway through a deploy: the new worker, the old page. The worker must
-      // not keep that mix; the running build stays whole.
-      const secondPage = readFileSync(join(site, 'block-bastion.html'));
-      await deploy(site, 'third');
-      writeFileSync(join(site, 'block-bastion.html'), secondPage);
-      assert.equal(await checkForUpdate(page), 'redundant');
-      assert.deepEqual(await page.evaluate(() => caches.keys()), [second]);
-      assert.deepEqual(page.problems, []);
-      await browser.close();
-
-      browser = await launch();
-      page = await openGameIn(browser.context, url);
-      assert.equal(await buildOf(page), 'second');
-      await browser.close();
-    }, profile);
-  } finally {
-    rmSync(site, {recursive: true, force: true});
-    rmSync(profile, {recursive: true, force: true});
-  }
 });
 
 // One request, its body as sent (not decompressed). path: sent exactly as given.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -125,4 +126,36 @@ TEST(BroadPhase, NoBoxesOrOneBoxFindNothing) {
     EXPECT_TRUE(Find(sweep, {}, {}).empty());
     EXPECT_TRUE(Find(sweep, {Aabb{{0, 0, 0}, {1, 1, 1}}}, {1}).empty());
     EXPECT_TRUE(Find(sweep, {}, {}).empty());
+}
+
+// Bounds no collider should have, but a bad pose can give: each one, marked or not, dropped into
+// the crowded scene, must neither hide the scene's pairs nor pair differently from all-pairs.
+TEST(BroadPhase, OddBoundsPairAsAllPairsSaysAndHideNoOtherPairs) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        Aabb box;
+    } odd[] = {
+        {"start not a number", {{0, 0, nan}, {8, 1, 20}}},
+        {"end not a number", {{0, 0, 10}, {8, 1, nan}}},
+        {"across not a number", {{nan, 0, 10}, {8, 1, 20}}},
+        {"all not numbers", {{nan, nan, nan}, {nan, nan, nan}}},
+        {"infinite", {{-inf, -inf, -inf}, {inf, inf, inf}}},
+        {"reaching to infinity", {{0, 0, 10}, {8, 1, inf}}},
+        {"inside out", {{6, 0.8f, 30}, {2, 0.2f, 10}}},
+        {"far away", {{0, 0, 1e30f}, {1, 1, 1e30f}}},
+    };
+    Lanes lanes(200);
+    for (const auto& [what, box] : odd)
+        for (std::uint8_t mark : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << what << (mark ? ", marked" : ", plain"));
+            std::vector<Aabb> bounds = lanes.Bounds(2);
+            std::vector<std::uint8_t> marks = lanes.Marks();
+            bounds.push_back(box);  // last, so no later box can mend what it did to the sweep
+            marks.push_back(mark);
+            BroadPhase sweep, all;
+            all.SetMethod(BroadPhase::Method::AllPairs);
+            EXPECT_EQ(Find(sweep, bounds, marks), Find(all, bounds, marks));
+        }
 }

@@ -50,6 +50,11 @@ TEST(GameContent, EveryProblemNamesTheFileTheFieldAndWhatWasExpected) {
              j["levelNumber"] = 45;
          },
          {"config.json", "numberEnemiesOnLevel", "at least 45"}},
+        // After the catalogue any level may come with number 1, also one with 4 start enemies.
+        {"config.json",
+         [](auto& j) { j["numberEnemiesOnLevel"][0]["numberEnemies"] = 3; },
+         {"config.json", "numberEnemiesOnLevel[0].numberEnemies", "at least 4",
+          "levels/level_04.json"}},
         {"layout.json",
          [](auto& j) { j["places"].erase("playButton"); },
          {"layout.json", "places.playButton", "missing"}},

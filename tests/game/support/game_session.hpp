@@ -19,6 +19,7 @@
 #include "game/ui/losing_window.hpp"
 #include "game/ui/scene_ui.hpp"
 #include "game/ui/victory_window.hpp"
+#include "support/kept_find.hpp"
 #include "support/tap.hpp"
 #include "support/temp_store.hpp"
 
@@ -67,10 +68,10 @@ class GameSession {
     // A tap on the button's centre: down in one frame, up in the next.
     void Click(MyButton& button) { Tap(world, button.gameObject()); }
 
-    SceneUI& ui() { return *world.FindFirstObjectOfType<SceneUI>(); }
+    SceneUI& ui() { return *KeptOrFound(world, ui_); }
     UI::GameWindow& gameWindow() { return ui().GameWindow(); }
     PrefabBasedLevelManager& manager() {
-        return *world.FindFirstObjectOfType<LevelManagerController>()->GetPrefabBasedLevelManager();
+        return *KeptOrFound(world, controller_)->GetPrefabBasedLevelManager();
     }
     Level& level() { return *manager().CurrentLevel(); }
 
@@ -79,6 +80,10 @@ class GameSession {
     // Bound to the world, so made after it and gone before it.
     std::optional<TempStore> store;
     engine::RecordingHapticsBackend haptics;
+
+  private:
+    engine::Ref<SceneUI> ui_;
+    engine::Ref<LevelManagerController> controller_;
 };
 
 }  // namespace test
