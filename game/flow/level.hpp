@@ -101,6 +101,7 @@ class Level : public engine::Behaviour {
     bool IsLoseLevel() const { return _isLoseLevel; }
     // The column of the tower whose fall lost the level; -1 while none has.
     int FallenTower() const { return _fallenTower; }
+    const TowerList& Towers() const { return _tempTowers; }
     // Turns run to their end: the next figure offered, or the level decided.
     int TurnsCompleted() const { return _turnsCompleted; }
     const EnemyList& TempEnemies() const { return _tempEnemies; }

@@ -4,6 +4,8 @@
 
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_effect.hpp"
+#include "engine/render/camera.hpp"
+#include "game/combat/tower/tower_view.hpp"
 #include "game/common/saturating.hpp"
 #include "game/config/running_config.hpp"
 #include "game/config/statistics.hpp"
@@ -22,6 +24,28 @@
 
 using Nimbrel::Scripts::MyAdsManager;
 using Nimbrel::Scripts::MyAnalyticsManager;
+
+namespace {
+
+// The fallen tower's place in the row as the player sees it, counted from the left of the
+// screen: the towers' columns run from right to left there. -1 when none fell.
+int FallenPlaceFromLeft(const engine::World& world, const Level& level) {
+    const int fallen = level.FallenTower();
+    const auto& towers = level.Towers();
+    const engine::Camera* camera = engine::Camera::main(world);
+    if (fallen < 0 || static_cast<std::size_t>(fallen) >= towers.size() || !camera)
+        return fallen;
+    const auto screenX = [&](std::size_t i) {
+        return camera->WorldToScreenPoint(towers[i]->transform().position()).x;
+    };
+    const float at = screenX(static_cast<std::size_t>(fallen));
+    int place = 0;
+    for (std::size_t i = 0; i < towers.size(); ++i)
+        place += screenX(i) < at;
+    return place;
+}
+
+}  // namespace
 
 void MainController::Awake() {
     world().application().SetTargetFrameRate(60);
@@ -97,7 +121,7 @@ void MainController::LevelManager_OnLevelNotPassed() {
     _progressLink.Disconnect();
     _links.sceneUI->GameWindow().Enable(false, -1, -1);
     if (const Level* level = Manager().CurrentLevel())
-        _links.sceneUI->LosingWindow().ShowFallenTower(level->FallenTower());
+        _links.sceneUI->LosingWindow().ShowFallenTower(FallenPlaceFromLeft(world(), *level));
     _links.sceneUI->LosingWindow().Enable(true, -1, -1);
     MyVibration::Haptic(MyHapticTypes::Selection);
     MyAnalyticsManager::LevelFailed(0, 0);

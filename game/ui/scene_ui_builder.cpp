@@ -203,7 +203,13 @@ UI::GameWindow& BuildGameWindow(engine::World& world, WidgetFactory& ui, const G
         ui.Button(root, "RestartButton", at.restartButton, colours.secondaryButton, "↻", 72);
 
     engine::Image& pill = ui.Panel(root, "Balance", colours.panel, 60, at.balance);
+    // A coin before the number, so the pill reads as money, like the prices and the rewards.
+    const float coin = at.balance.height * 0.56f, rim = (at.balance.height - coin) / 2;
+    Coin(ui, pill.transform(), "BalanceCoin", {rim * 1.4f, rim, coin, coin});
+    const float textLeft = rim * 1.4f + coin;
     engine::Text& balance = ui.Label(pill.transform(), "BalanceText", "0", 64);
+    PlaceInParent(balance.gameObject(),
+                  {textLeft, 0, at.balance.width - textLeft - rim, at.balance.height});
     PinToTopCorner(restart.gameObject(), at.restartButton);
     PinToTopCorner(pill.gameObject(), at.balance);
 

@@ -1,5 +1,5 @@
 // The real game at level 1, drawn by the window front end in its screenshot mode: the game
-// window's title, balance and play button must be on the picture.
+// window's title, balance (with its coin) and play button must be on the picture.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -70,6 +70,11 @@ TEST(GameWindowScreenshot, LevelOneShowsTitleBalanceAndPlayButton) {
     // Text is white on whatever lies behind it.
     EXPECT_GT(CountNear(picture, title, white), 500) << "the level title";
     EXPECT_GT(CountNear(picture, balance, white), 100) << "the balance figure";
+    // The coin's gold face on the pill's left, before the figure: the pill reads as money.
+    const Box coinSide{balance.x0, balance.y0, balance.x0 + (balance.x1 - balance.x0) / 3,
+                       balance.y1};
+    EXPECT_GT(CountNear(picture, coinSide, SDL_Color{255, 214, 66, 255}), 300) << "the coin";
+    EXPECT_EQ(CountNear(picture, coinSide, white), 0) << "the figure clear of the coin";
     int face = CountNear(picture, play, Bytes(colours.primaryButton));
     EXPECT_GT(face, (play.x1 - play.x0) * (play.y1 - play.y0) / 2) << "the play button's face";
     EXPECT_GT(CountNear(picture, play, white), 300) << "the play button's label";

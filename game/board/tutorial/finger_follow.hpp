@@ -1,7 +1,8 @@
 #pragma once
 // Draws a UI element over a point of the world: each frame, after the animations have moved the
 // point, the element's pivot is put where the main camera shows it. The lesson's finger moves in
-// the world, over the figure and the cells, so it stays on them on any screen shape.
+// the world, over the figure and the cells, so it stays on them on any screen shape. While the
+// game stands still its image is not drawn.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"

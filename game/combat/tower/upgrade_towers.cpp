@@ -72,8 +72,13 @@ int UpgradeTowers::UpdatePrice(int level) const {
 
 bool UpgradeTowers::Pay(int price) {
     BalanceData& balance = _sceneData.GetBalanceData();
-    if (balance.Balance() < price || _isDelayLeveling)
+    if (_isDelayLeveling)
         return false;
+    if (balance.Balance() < price) {
+        // The dim button's tap gets the refused answer, not only the tap every button makes.
+        game::PlaySound(*_sceneUI, game::sounds::kRefused);
+        return false;
+    }
     const int before = balance.Balance();
     balance.Balance(game::SaturatingSub(before, price));
     balance.ChangesBalance(_sceneUI->GameWindow().BalanceText(), before);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/camera.hpp"
 #include "game/board/cells/cell_view.hpp"
 #include "game/config/running_config.hpp"
 #include "game/config/statistics.hpp"
@@ -195,28 +196,35 @@ TEST_F(Playthrough, TheVictoryCountsUpTheMoneyTheLevelEarnedEasingOut) {
     EXPECT_LT(*(start + quarter), earned);
 }
 
-// Towers kept at power 1 lose the level; the losing window names the one that fell and marks
-// it on its row of towers.
-TEST_F(Playthrough, TheLosingWindowNamesTheTowerThatFell) {
+// A tower kept at power 0 while the others are out of reach loses the level; the losing window
+// names the one that fell by its place on the screen and marks that place on its row of towers.
+TEST_F(Playthrough, TheLosingWindowNamesTheTowerThatFellWhereThePlayerSeesIt) {
     Play();
     world.random().Seed(2);
+    // The first tower of the list: at one end of the row, so a mirrored name would be wrong.
     ASSERT_TRUE(PlayLevel([this] {
-        for (const auto& tower : manager().Towers())
-            tower->SetTowerPower(1);
+        for (std::size_t i = 0; i < manager().Towers().size(); ++i)
+            manager().Towers()[i]->SetTowerPower(i == 0 ? 0 : 99);
     }));
     ASSERT_TRUE(level().IsLoseLevel());
-    const int fallen = level().FallenTower();
-    ASSERT_GE(fallen, 0);
-    EXPECT_TRUE(manager().Towers()[static_cast<std::size_t>(fallen)]->IsBroken());
+    ASSERT_EQ(level().FallenTower(), 0);
+    const auto& towers = manager().Towers();
+    const auto screenX = [&](std::size_t i) {
+        return engine::Camera::main(world)->WorldToScreenPoint(towers[i]->transform().position()).x;
+    };
+    int fromLeft = 0;
+    for (std::size_t i = 1; i < towers.size(); ++i)
+        fromLeft += screenX(i) < screenX(0);
+    ASSERT_TRUE(fromLeft == 0 || fromLeft == 4) << "the first tower stands at an end of the row";
     Settle();
     const UI::LosingWindow& losing = ui().LosingWindow();
-    EXPECT_EQ(losing.FallenText().text(), UI::LosingWindow::FallenWords(fallen, 5));
+    EXPECT_EQ(losing.FallenText().text(), UI::LosingWindow::FallenWords(fromLeft, 5));
     const engine::Transform& row = *losing.transform().Find("Card")->Find("Towers");
     ASSERT_EQ(row.children().size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         const engine::Color c =
             row.children()[i]->gameObject().GetComponent<engine::Text>()->color();
-        EXPECT_EQ(c == content.ui.colours.badge, static_cast<int>(i) == fallen) << "tower " << i;
+        EXPECT_EQ(c == content.ui.colours.badge, static_cast<int>(i) == fromLeft) << "icon " << i;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/image.hpp"
 #include "game/combat/enemy/enemy_bomber.hpp"
@@ -12,6 +13,7 @@
 #include "game/config/scene_data.hpp"
 #include "game/flow/level_template.hpp"
 #include "game/publishing/my_ads_manager.hpp"
+#include "game/sound/sound_names.hpp"
 #include "support/board_fixture.hpp"
 #include "support/run_seconds.hpp"
 
@@ -245,6 +247,47 @@ TEST_F(LevelTest, TowersStartEveryLevelWithTheUpgradesPower) {
     Click(gameWindow().RestartButton());
     for (const auto& tower : manager().Towers())
         EXPECT_EQ(tower->TowerPower(), start + 1) << "the bought power holds for every later level";
+}
+
+// A tap on an upgrade the balance cannot pay for buys nothing and is answered with the refused
+// sound; one it can pay for sounds the purchase.
+TEST_F(LevelTest, AnUpgradeTheBalanceCannotPayIsRefusedAloud) {
+    struct Starts : engine::audio::AudioBackend {
+        void LoadBank(const engine::audio::SoundBank&) override {}
+        void Start(int, engine::audio::SoundId sound, float, float, bool) override {
+            started.insert(sound);
+        }
+        void SetGain(int, float) override {}
+        void Stop(int) override {}
+        void SetPaused(bool) override {}
+        std::set<engine::audio::SoundId> started;
+    } backend;
+    UseLevel(Define(1, 5), 1);
+    Play();
+    auto& audio = world.Use<engine::audio::AudioSystem>();
+    audio.SetBackend(&backend);
+    const engine::audio::SoundId refused = audio.bank().Find(game::sounds::kRefused);
+    const engine::audio::SoundId purchase = audio.bank().Find(game::sounds::kPurchase);
+    Kill(*level().TempEnemies()[0]);
+    Settle();
+    Click(ui().VictoryWindow().ContinueButton());
+    Settle();
+    struct Case {
+        int balance;
+        bool bought;
+    };
+    for (const Case c : {Case{0, false}, Case{100000, true}}) {
+        SCOPED_TRACE(c.balance);
+        world.Use<game::RunningConfig>().Balance().Balance(c.balance);
+        backend.started.clear();
+        const int power = manager().Towers()[0]->TowerPower();
+        Click(gameWindow().UpgradeTowerPowerButton());
+        RunSeconds(world, 0.6);
+        EXPECT_EQ(manager().Towers()[0]->TowerPower() > power, c.bought);
+        EXPECT_EQ(backend.started.count(refused), c.bought ? 0u : 1u);
+        EXPECT_EQ(backend.started.count(purchase), c.bought ? 1u : 0u);
+    }
+    audio.SetBackend(nullptr);
 }
 
 TEST_F(LevelTest, WavesFillEveryBasePointThenTheLastFewComeAtRandomSlots) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/board/tutorial/finger_follow.hpp"
 #include "game/board/tutorial/tutorial_controller.hpp"
 #include "game/config/statistics.hpp"
@@ -140,6 +142,32 @@ TEST_F(Lesson, HoldingTheFigureSlidesTheFingerToItsCellEveryTwoSeconds) {
               Distance(FingerCentre(), SlideEnd({2, 1})));
     RunSeconds(world, 0.5);
     EXPECT_LT(Distance(FingerCentre(), SlideEnd({2, 1})), kNear);
+}
+
+// The settings panel stands the game still under its shade: the finger, drawn over the game's
+// own buttons, must not point through the shade at a figure that cannot be taken meanwhile.
+TEST_F(Lesson, TheFingerIsNotDrawnWhileTheSettingsPanelIsOpen) {
+    PressPlay();
+    const auto drawn = [this] {
+        for (const engine::UiElement& e : world.Use<engine::UiSystem>().CollectElements())
+            if (&e.graphic->gameObject() == &finger())
+                return true;
+        return false;
+    };
+    const auto clickSettings = [this] {
+        const engine::Vec2 at = test::Centre(gameWindow().SettingsButton().gameObject());
+        input().PointerDown(0, at);
+        Tick();
+        input().PointerUp(0, at);
+        RunSeconds(world, 0.5);
+    };
+    ASSERT_TRUE(drawn()) << "tapping over the first figure";
+    clickSettings();
+    ASSERT_TRUE(world.time().held()) << "the panel is open";
+    EXPECT_FALSE(drawn());
+    clickSettings();
+    ASSERT_FALSE(world.time().held()) << "the panel is closed";
+    EXPECT_TRUE(drawn());
 }
 
 TEST_F(Lesson, StepOneRefusesEveryReleaseButOnCellTwoOneAndGoesBackToTapping) {
