@@ -116,6 +116,19 @@ struct Quat {
         Vec3 t = Cross(q, v) * 2.0f;
         return v + t * w + Cross(q, t);
     }
+    // Where the local x, y and z axes turn to: the rotation matrix's columns, cheaper than
+    // turning three unit vectors (unit quaternions only).
+    struct Axes {
+        Vec3 x, y, z;
+    };
+    constexpr Axes RotatedAxes() const {
+        const float xx = x * x, yy = y * y, zz = z * z;
+        const float xy = x * y, xz = x * z, yz = y * z;
+        const float wx = w * x, wy = w * y, wz = w * z;
+        return {{1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)},
+                {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)},
+                {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)}};
+    }
     constexpr Quat Inverse() const { return {-x, -y, -z, w}; }  // unit quaternions only
     constexpr bool operator==(const Quat&) const = default;
     Quat Normalized() const {

@@ -47,15 +47,8 @@ struct ColliderShape {
 
 // These run for every collider in every step, so they live here to be inlined.
 inline Obb Obb::Oriented(Vec3 center, Quat q, Vec3 halfExtents) {
-    // The columns of the rotation matrix, cheaper than turning three unit vectors.
-    float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-    float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-    float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    return {center,
-            {{1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)},
-             {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)},
-             {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)}},
-            halfExtents};
+    const Quat::Axes a = q.RotatedAxes();
+    return {center, {a.x, a.y, a.z}, halfExtents};
 }
 
 // How far an oriented box reaches from its centre along each world axis.

@@ -127,15 +127,8 @@ FrameBatch::ScreenBox FrameBatch::BoxOnScreen(const RenderList& list, const Mesh
     const Vec3 half = Scale((bounds.max - bounds.min) * 0.5f, in.scale);
     const Vec3 centre = in.position + q * Scale((bounds.max + bounds.min) * 0.5f, in.scale);
     // The rotation's columns, each scaled by the half edge along it.
-    const Vec3 edges[3] = {Vec3{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z),
-                                2 * (q.x * q.z - q.w * q.y)} *
-                               half.x,
-                           Vec3{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z),
-                                2 * (q.y * q.z + q.w * q.x)} *
-                               half.y,
-                           Vec3{2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x),
-                                1 - 2 * (q.x * q.x + q.y * q.y)} *
-                               half.z};
+    const Quat::Axes axes = q.RotatedAxes();
+    const Vec3 edges[3] = {axes.x * half.x, axes.y * half.y, axes.z * half.z};
     float low[4], high[4];  // x, y, (unused) z, w
     for (int row = 0; row < 4; row += row == 1 ? 2 : 1) {
         const float c = m.at(row, 0) * centre.x + m.at(row, 1) * centre.y +
